@@ -1,0 +1,79 @@
+#include "entry.h"
+
+#include "size_argument.h"
+#include "sizes.h"
+#include "transfer_report.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+// The build names the version and the credit, as "name <address>".
+#if !defined(KESTRAV_VERSION) || !defined(KESTRAV_CREDIT)
+#error "KESTRAV_VERSION and KESTRAV_CREDIT must be defined by the build"
+#endif
+
+// The banner's small filled square: code page 437's byte 0xFE on a DOS or Windows
+// console, U+25A0 in UTF-8 elsewhere.
+#if defined(_WIN32) || defined(__MSDOS__)
+#define BANNER_SQUARE "\xFE"
+#else
+#define BANNER_SQUARE "\xE2\x96\xA0"
+#endif
+
+#define PROGRAM_NAME "kestrav"
+
+namespace kestrav {
+
+namespace {
+
+// Written with one line feed after it.
+constexpr const char USAGE_TEXT[] =
+    "\n"
+    "KESTRAV v" KESTRAV_VERSION " " BANNER_SQUARE " by " KESTRAV_CREDIT "\n"
+    "  Usage:  " PROGRAM_NAME " [bytes]\n"
+    "\n"
+    "Appending 'K' or 'M' after the number specifies\n"
+    "Kilobytes or Megabytes, respectively.";
+
+// Filled with SIZE_LIMIT_MB; negative sizes get it too.
+constexpr const char REFUSAL_TEMPLATE[] =
+    "\nError: cannot calculate values > %ldMB\n(exactly what are you trying to download?)\n";
+
+// Standard output is buffered, so a write may fail at any point up to this flush; the
+// stream's error flag keeps a failure until it is asked.
+int check_output(int status) {
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
+        return status;
+    }
+    const int reason = errno;
+    std::fprintf(stderr, PROGRAM_NAME ": write error: %s\n",
+                 reason != 0 ? std::strerror(reason) : "unknown error");
+    return EXIT_WRITE_FAILED;
+}
+
+int write_outcome(int argc, const char *const argv[]) {
+    if (argc < 2) {
+        print_usage();
+        return EXIT_USAGE;
+    }
+    const SizeResult size = parse_size_argument(argv[1]);
+    if (!size.accepted) {
+        std::printf(REFUSAL_TEMPLATE, static_cast<long>(SIZE_LIMIT_MB));
+        return EXIT_TOO_LARGE;
+    }
+    print_report(size.bytes);
+    return EXIT_OK;
+}
+
+} // namespace
+
+void print_usage() {
+    std::puts(USAGE_TEXT);
+}
+
+int run(int argc, const char *const argv[]) {
+    return check_output(write_outcome(argc, argv));
+}
+
+} // namespace kestrav

@@ -1,0 +1,5 @@
+#include "entry.h"
+
+int main(int argc, char *argv[]) {
+    return kestrav::run(argc, argv);
+}
