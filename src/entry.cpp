@@ -28,17 +28,13 @@ namespace kestrav {
 namespace {
 
 // Written with one line feed after it.
-constexpr const char USAGE_TEXT[] =
+constexpr const char *USAGE_TEXT =
     "\n"
     "KESTRAV v" KESTRAV_VERSION " " BANNER_SQUARE " by " KESTRAV_CREDIT "\n"
     "  Usage:  " PROGRAM_NAME " [bytes]\n"
     "\n"
     "Appending 'K' or 'M' after the number specifies\n"
     "Kilobytes or Megabytes, respectively.";
-
-// Filled with SIZE_LIMIT_MB; negative sizes get it too.
-constexpr const char REFUSAL_TEMPLATE[] =
-    "\nError: cannot calculate values > %ldMB\n(exactly what are you trying to download?)\n";
 
 // Standard output is buffered, so a write may fail at any point up to this flush; the
 // stream's error flag keeps a failure until it is asked.
@@ -52,14 +48,17 @@ int check_output(int status) {
     return EXIT_WRITE_FAILED;
 }
 
-int write_outcome(int argc, const char *const argv[]) {
+int write_outcome(int argc, const char *const *argv) {
     if (argc < 2) {
         print_usage();
         return EXIT_USAGE;
     }
     const SizeResult size = parse_size_argument(argv[1]);
     if (!size.accepted) {
-        std::printf(REFUSAL_TEMPLATE, static_cast<long>(SIZE_LIMIT_MB));
+        // Negative sizes get this message too.
+        std::printf("\nError: cannot calculate values > %ldMB\n"
+                    "(exactly what are you trying to download?)\n",
+                    static_cast<long>(SIZE_LIMIT_MB));
         return EXIT_TOO_LARGE;
     }
     print_report(size.bytes);
@@ -72,7 +71,7 @@ void print_usage() {
     std::puts(USAGE_TEXT);
 }
 
-int run(int argc, const char *const argv[]) {
+int run(int argc, const char *const *argv) {
     return check_output(write_outcome(argc, argv));
 }
 

@@ -15,7 +15,7 @@ void print_usage();
 
 // Runs the command on the process's argument list (argv[0] is the program's name) and
 // returns the exit status. Only a failed write puts anything on standard error.
-int run(int argc, const char *const argv[]);
+int run(int argc, const char *const *argv);
 
 } // namespace kestrav
 
