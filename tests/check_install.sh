@@ -2,10 +2,10 @@
 # Installs a build into a scratch prefix and packs it, then checks that the install, the
 # tarball and the Debian package each deliver a working kestrav and a manual page that
 # renders without a warning.
-#   check_install.sh BUILD_DIR VERSION GOLDEN_REPORT_1M
+#   check_install.sh BUILD_DIR VERSION MAINTAINER GOLDEN_REPORT_1M
 # Exits 77 (skipped) where a tool it needs is missing, except under CI, where that fails.
 set -euo pipefail
-build=$1 version=$2 golden=$3
+build=$1 version=$2 maintainer=$3 golden=$4
 
 for tool in cpack dpkg-deb dpkg-shlibdeps groff zcat; do
     if ! command -v "$tool" >/dev/null; then
@@ -47,8 +47,8 @@ files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }')
 [ "$files" = $'./usr/bin/kestrav\n./usr/share/man/man1/kestrav.1.gz' ] ||
     fail "the Debian package holds: $files"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the Debian package's version is not $version"
-dpkg-deb -f "$deb" Maintainer | grep -q '^the kestrav project <' ||
-    fail "the Debian package's maintainer is not the project"
+[ "$(dpkg-deb -f "$deb" Maintainer)" = "$maintainer" ] ||
+    fail "the Debian package's maintainer is not $maintainer"
 dpkg-deb -x "$deb" "$scratch/root"
 check_prefix "$scratch/root/usr"
 echo "install, tarball and Debian package checked"

@@ -4,6 +4,7 @@
 #include "size_argument.h"
 #include "sizes.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -28,10 +29,7 @@ std::int64_t unit_of(const std::string &text) {
 
 SizeResult expected_verdict(const std::string &text) {
     const std::string white_space = " \t\n\v\f\r";
-    std::size_t at = text.find_first_not_of(white_space);
-    if (at == std::string::npos) {
-        at = text.size();
-    }
+    std::size_t at = std::min(text.find_first_not_of(white_space), text.size());
     bool negative = false;
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
         negative = text[at] == '-';
@@ -69,7 +67,7 @@ void fail(const std::string &text, const char *what) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     // A command-line argument ends at its first NUL byte.
     std::string text(reinterpret_cast<const char *>(data), size);
-    text.resize(text.find('\0') == std::string::npos ? text.size() : text.find('\0'));
+    text = text.substr(0, text.find('\0'));
 
     const SizeResult actual = kestrav::parse_size_argument(text);
     const SizeResult expected = expected_verdict(text);
