@@ -12,8 +12,12 @@ constexpr TransferSeconds MINUTES_PER_HOUR = 60;
 } // namespace
 
 TransferSeconds transfer_seconds(ByteCount bytes, LineSpeed speed) {
-    // Ten times the largest accepted size needs more than 32 bits; the quotient does not.
-    return static_cast<TransferSeconds>(std::int64_t{bytes} * BITS_PER_BYTE / speed);
+    // Ten times the largest accepted size needs more than 32 bits. Taking the whole speeds
+    // out first keeps every step within 32 bits, and is exact: with bytes = q x speed + r,
+    // 10 x bytes / speed rounded down is 10 x q + (10 x r / speed rounded down).
+    const ByteCount whole_speeds = bytes / speed;
+    const ByteCount rest = bytes % speed;
+    return BITS_PER_BYTE * whole_speeds + BITS_PER_BYTE * rest / speed;
 }
 
 void print_row(LineSpeed speed, ByteCount bytes) {

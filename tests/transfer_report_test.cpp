@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace {
 
@@ -60,6 +61,26 @@ TEST(TransferSeconds, SmallSizesRoundDown) {
 TEST(TransferSeconds, LargestSizeIsExact) {
     EXPECT_EQ(transfer_seconds(kestrav::SIZE_LIMIT_BYTES, 128000), hms(45, 30, 40));
     EXPECT_EQ(transfer_seconds(kestrav::SIZE_LIMIT_BYTES, 300), hms(19418, 4, 26));
+}
+
+// The time is computed within 32 bits, in two parts; it must equal 10 x bytes / speed rounded
+// down, taken here in 64 bits, where the parts meet: at each multiple of a speed and on either
+// side of it, at the limit, and at the largest multiple below the limit.
+TEST(TransferSeconds, EqualsTheQuotientOfTenTimesTheBytes) {
+    for (const LineSpeed speed : LINE_SPEEDS) {
+        const ByteCount top = kestrav::SIZE_LIMIT_BYTES - kestrav::SIZE_LIMIT_BYTES % speed;
+        for (const ByteCount multiple : {speed, 7 * speed, 1000 * speed, top}) {
+            for (const ByteCount bytes : {multiple - 1, multiple, multiple + 1}) {
+                SCOPED_TRACE(testing::Message() << bytes << " bytes at " << speed);
+                const auto expected =
+                    static_cast<TransferSeconds>(std::int64_t{bytes} * 10 / speed);
+                EXPECT_EQ(transfer_seconds(bytes, speed), expected);
+            }
+        }
+        SCOPED_TRACE(speed);
+        EXPECT_EQ(transfer_seconds(kestrav::SIZE_LIMIT_BYTES, speed),
+                  std::int64_t{kestrav::SIZE_LIMIT_BYTES} * 10 / speed);
+    }
 }
 
 } // namespace
