@@ -1,0 +1,44 @@
+#ifndef KESTRAV_DOS_H
+#define KESTRAV_DOS_H
+
+#include <cstdint>
+
+// The DOS services the layer stands on, called through INT 21h from the tiny model: every
+// pointer is an offset into the one segment that holds the program's code, data and stack.
+namespace dos {
+
+// The DOS error codes the layer reports: its errno values.
+inline constexpr int ERROR_ACCESS_DENIED = 0x05;
+inline constexpr int ERROR_INVALID_HANDLE = 0x06;
+inline constexpr int ERROR_DISK_FULL = 0x27;
+
+// The outcome of one write: the bytes written, and the DOS error code (0 when none).
+struct WriteResult {
+    std::uint16_t written;
+    int error;
+};
+
+// Writes count bytes from data to a file handle (function 40h). A full disk writes fewer
+// bytes than asked without an error code.
+inline WriteResult write(std::uint16_t handle, const char *data, std::uint16_t count) {
+    std::uint16_t ax = 0x4000;
+    bool failed = false;
+    asm volatile("int $0x21"
+                 : "+a"(ax), "=@ccc"(failed)
+                 : "b"(handle), "c"(count), "d"(data)
+                 : "memory");
+    if (failed) {
+        return {0, ax};
+    }
+    return {ax, 0};
+}
+
+// Ends the process with an exit status (function 4Ch).
+[[noreturn]] inline void exit(std::uint8_t status) {
+    asm volatile("int $0x21" : : "a"(std::uint16_t{0x4C00} | status));
+    __builtin_unreachable();
+}
+
+} // namespace dos
+
+#endif
