@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Runs one DOS program in DOSBox, headless, and hands back what it did as if it had run here:
+# its standard output on standard output, its standard error on standard error, and its exit
+# status as this script's own.
+#   run_in_dosbox.sh PROGRAM.COM [ARGUMENT...]
+# Each argument is passed as a DOS user would type it: quoted where it is empty or holds a
+# blank. DOS_CAPTURE names CAPTURE.COM, the runner built with the tests (by default capture.com
+# beside the program). DOS_STDOUT, where set, gives standard output a destination that refuses
+# writes: read-only (a handle open for reading only), closed (no handle at all), or full (a
+# handle appending to a file that fills a floppy disk image; a write that would need one more
+# cluster comes up short).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=$1
+shift
+capture=${DOS_CAPTURE:-$(dirname "$program")/capture.com}
+
+tail=""
+for argument in "$@"; do
+    case $argument in
+    *[\"\<\>\|$'\r\n']*)
+        echo "run_in_dosbox.sh: a DOS command line cannot carry the argument '$argument'" >&2
+        exit 125
+        ;;
+    "" | *[[:blank:]]*) argument="\"$argument\"" ;;
+    esac
+    tail+=" ${argument//%/%%}"
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/c"
+cp "$program" "$work/c/PROGRAM.COM"
+cp "$capture" "$work/c/CAPTURE.COM"
+
+# A 160 KB FAT12 floppy whose one file, FULL.TXT, holds 500 bytes of its only usable cluster;
+# every other cluster is marked bad.
+full_floppy() {
+    local image=$1 fat
+    head -c 163840 /dev/zero >"$image"
+    put() { printf "$2" | dd of="$image" bs=1 seek="$1" conv=notrunc status=none; }
+    put 0 '\xEB\x3C\x90KESTRAV \x00\x02\x01\x01\x00\x02\x40\x00\x40\x01\xFE\x01\x00\x08\x00\x01\x00'
+    put 510 '\x55\xAA'
+    fat='\xFE\xFF\xFF\xFF\x7F\xFF'
+    for _ in $(seq 168); do fat+='\xF7\x7F\xFF'; done
+    for sector in 1 2; do
+        printf "$fat" | head -c 512 | dd of="$image" bs=512 seek="$sector" conv=notrunc status=none
+    done
+    put 1536 'FULL    TXT\x20'
+    put 1562 '\x02\x00\xF4\x01\x00\x00'
+    head -c 500 /dev/zero | tr '\0' x | dd of="$image" bs=1 seek=3584 conv=notrunc status=none
+}
+
+prepare=""
+case ${DOS_STDOUT:-} in
+"") output=OUT.TXT ;;
+read-only) output=/R:READONLY.TXT && : >"$work/c/READONLY.TXT" ;;
+closed) output=/C ;;
+full)
+    full_floppy "$work/full.img"
+    prepare="imgmount a $work/full.img -t floppy"$'\r\n'
+    output='/A:A:\FULL.TXT'
+    ;;
+*)
+    echo "run_in_dosbox.sh: DOS_STDOUT is read-only, closed or full, not '$DOS_STDOUT'" >&2
+    exit 125
+    ;;
+esac
+# DOS passes a program at most 126 characters of its command line.
+capture_tail=" $output ERR.TXT STATUS.TXT PROGRAM.COM$tail"
+if [ ${#capture_tail} -gt 126 ]; then
+    echo "run_in_dosbox.sh: the arguments are too long for a DOS command line" >&2
+    exit 125
+fi
+printf '@echo off\r\n%sCAPTURE.COM%s\r\nexit\r\n' "$prepare" "$capture_tail" >"$work/c/RUN.BAT"
+
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 \
+    dosbox -conf "$here/dosbox.conf" -noconsole -c "mount c $work/c" -c c: -c RUN.BAT \
+    >"$work/dosbox.log" 2>&1 || true
+if [ ! -s "$work/c/STATUS.TXT" ]; then
+    echo "run_in_dosbox.sh: the program did not run in DOSBox; its log:" >&2
+    cat "$work/dosbox.log" >&2
+    exit 125
+fi
+[ "$output" != OUT.TXT ] || cat "$work/c/OUT.TXT"
+cat "$work/c/ERR.TXT" >&2
+exit "$(cat "$work/c/STATUS.TXT")"
