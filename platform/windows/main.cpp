@@ -1,0 +1,43 @@
+// The Windows entry. A program's narrow arguments come from the command line converted to the
+// ANSI code page, which maps many characters it lacks to look-alike ASCII ones (a full-width
+// digit to a digit, the Kelvin sign to 'K'). This entry takes the arguments as the UTF-16 that
+// was typed and hands them to run in UTF-8, so the program reads the same bytes as elsewhere.
+
+#include "entry.h"
+
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A lone surrogate, which no character encoding can hold, becomes U+FFFD.
+std::string utf8_from_utf16(const wchar_t *text) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (size <= 0) {
+        return {};
+    }
+    std::string converted(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, converted.data(), size, nullptr, nullptr);
+    converted.pop_back(); // the NUL that ended the text
+    return converted;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t *argv[]) {
+    std::vector<std::string> arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.push_back(utf8_from_utf16(argv[i]));
+    }
+    std::vector<const char *> pointers;
+    for (const std::string &argument : arguments) {
+        pointers.push_back(argument.c_str());
+    }
+    pointers.push_back(nullptr);
+    return kestrav::run(argc, pointers.data());
+}
