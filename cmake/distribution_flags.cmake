@@ -4,8 +4,14 @@
 # program needs. Source paths are mapped relative to the source tree, as in a package build.
 find_program(KESTRAV_DPKG_BUILDFLAGS dpkg-buildflags)
 if(KESTRAV_DPKG_BUILDFLAGS)
+    # A cross toolchain names the Debian architecture it builds for.
+    set(architecture "")
+    if(KESTRAV_DEBIAN_ARCH)
+        set(architecture DEB_HOST_ARCH=${KESTRAV_DEBIAN_ARCH})
+    endif()
     foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
-        execute_process(COMMAND ${KESTRAV_DPKG_BUILDFLAGS} --get ${kind}
+        execute_process(
+            COMMAND ${CMAKE_COMMAND} -E env ${architecture} ${KESTRAV_DPKG_BUILDFLAGS} --get ${kind}
             WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
             OUTPUT_VARIABLE ${kind} OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     endforeach()
