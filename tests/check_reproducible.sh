@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds the release files twice, from two fresh clones of this repository's HEAD in folders of
+# different names, one after the other, and checks that `sha256sum -c` passes in each and that
+# both give the same SHA256SUMS, and so the same bytes.
+set -euo pipefail
+repository=$(cd "$(dirname "$0")/.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+for clone in first second-clone; do
+    git clone -q "$repository" "$work/$clone"
+    if ! (cd "$work/$clone" && tools/dist.sh) >"$work/$clone.log" 2>&1; then
+        cat "$work/$clone.log"
+        echo "FAIL: tools/dist.sh failed in the $clone clone"
+        exit 1
+    fi
+    (cd "$work/$clone/dist" && sha256sum -c --quiet SHA256SUMS)
+done
+if ! diff "$work/first/dist/SHA256SUMS" "$work/second-clone/dist/SHA256SUMS"; then
+    echo "FAIL: two builds of the same commit differ"
+    exit 1
+fi
+cat "$work/first/dist/SHA256SUMS"
+echo "two builds from two clones give the same release files"

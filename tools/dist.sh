@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Builds every release file into dist/ and writes their SHA-256 sums to dist/SHA256SUMS, in the
+# form `sha256sum -c SHA256SUMS` checks:
+#   kestrav-VERSION-linux-x86_64.tar.gz  the static executable, its manual page, README.md,
+#   kestrav-VERSION-linux-arm64.tar.gz   LICENSE and CHANGELOG, in one folder named like the file
+#   kestrav-VERSION-windows-x86_64.zip   kestrav.exe, README.txt and LICENSE.txt, the same way
+#   kestrav-VERSION-dos.zip              a DOS package: BIN/KESTRAV.COM, DOC/KESTRAV/README.TXT
+#                                        and LICENSE.TXT, APPINFO/KESTRAV.LSM
+#   kestrav_VERSION_amd64.deb            the Debian package
+# Texts for Windows and DOS are in DOS text, with CR LF line ends. The same commit gives the
+# same bytes wherever and whenever it is built: every time stamp is SOURCE_DATE_EPOCH (by
+# default the time of the last commit), every owner is root, and files go in name order.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+export SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C
+
+for preset in release linux-static linux-arm64 windows dos; do
+    cmake --preset "$preset"
+    cmake --build --preset "$preset"
+done
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
+
+rm -rf dist
+stage=dist/stage
+mkdir -p "$stage"
+
+cache_entry() { sed -n "s/^$2:[A-Z]*=//p" "$1/CMakeCache.txt"; }
+dos_text() { sed 's/$/\r/' "$1" >"$2"; }
+
+# Files readable by all, executables runnable by all, whatever the umask.
+normalise_modes() {
+    find "$1" -type d -exec chmod 0755 {} +
+    find "$1" -type f -exec chmod 0644 {} +
+    shift
+    chmod 0755 "$@"
+}
+
+# Each archive holds the files below a folder of the stage of its own, named by their paths
+# there: a tarball holds its one top folder.
+tar_gz() {
+    tar --sort=name --owner=0 --group=0 --numeric-owner --mtime="@$SOURCE_DATE_EPOCH" \
+        --format=gnu -C "$1" -cf - "$2" | gzip -9 -n >"dist/$2.tar.gz"
+}
+
+# A zip entry keeps its file's owner as the file system reports it; in a user namespace of
+# its own (unshare -r) the user who builds is root, so the zips name root whoever builds them.
+zip_of() {
+    local -a as_root=()
+    if [ "$(id -u)" -ne 0 ] && unshare -r true 2>/dev/null; then
+        as_root=(unshare -r)
+    fi
+    local zip=$PWD/dist/$2
+    (cd "$1" && find . -type f | sed 's|^\./||' | sort |
+        xargs "${as_root[@]}" cmake -E tar cf "$zip" --format=zip --)
+}
+
+for target in x86_64:build-static arm64:build-arm64; do
+    build=${target#*:}
+    name=kestrav-$version-linux-${target%%:*}
+    folder=$stage/$name/$name
+    mkdir -p "$folder"
+    "$(cache_entry "$build" CMAKE_STRIP)" --strip-all -o "$folder/kestrav" "$build/kestrav"
+    cp build/doc/kestrav.1 README.md LICENSE CHANGELOG "$folder/"
+    normalise_modes "$folder" "$folder/kestrav"
+    tar_gz "$stage/$name" "$name"
+done
+
+name=kestrav-$version-windows-x86_64
+folder=$stage/$name/$name
+mkdir -p "$folder"
+"$(cache_entry build-windows CMAKE_STRIP)" --strip-all -o "$folder/kestrav.exe" \
+    build-windows/kestrav.exe
+dos_text README.md "$folder/README.txt"
+dos_text LICENSE "$folder/LICENSE.txt"
+normalise_modes "$folder" "$folder/kestrav.exe"
+zip_of "$stage/$name" "$name.zip"
+
+# A DOS package is unpacked over the root of a DOS installation.
+name=kestrav-$version-dos
+folder=$stage/$name
+mkdir -p "$folder/BIN" "$folder/DOC/KESTRAV" "$folder/APPINFO"
+cp build-dos/kestrav.com "$folder/BIN/KESTRAV.COM"
+dos_text README.md "$folder/DOC/KESTRAV/README.TXT"
+dos_text LICENSE "$folder/DOC/KESTRAV/LICENSE.TXT"
+dos_text build/doc/kestrav.lsm "$folder/APPINFO/KESTRAV.LSM"
+normalise_modes "$folder" "$folder/BIN/KESTRAV.COM"
+zip_of "$folder" "$name.zip"
+
+cpack --config build/CPackConfig.cmake -G DEB -B "$stage/deb"
+mv "$stage/deb/kestrav_${version}_"*.deb dist/
+
+rm -rf "$stage"
+(cd dist && sha256sum -- * >SHA256SUMS)
+cat dist/SHA256SUMS
