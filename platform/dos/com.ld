@@ -21,4 +21,5 @@ SECTIONS
     /DISCARD/ : { *(.comment) *(.note .note.*) *(.eh_frame) }
 }
 
-ASSERT(__bss_end <= 0x10000 - STACK_RESERVE, "the program leaves too little of its segment for the stack")
+ASSERT(__bss_end <= 0x10000 - STACK_RESERVE,
+       "the program leaves too little of its segment for the stack")
