@@ -3,9 +3,10 @@
 //
 //     OUTPUT ERROR STATUS PROGRAM [TAIL]
 //
-// where OUTPUT is a file to create, or /R:NAME to give the program a handle on the existing
-// file NAME that is open for reading only (so every write is refused), or /C to start the
-// program with standard output closed. Everything after PROGRAM is the program's own command
+// where OUTPUT is a file to create; or /A:NAME to append to the existing file NAME, as >>
+// does; or /R:NAME to give the program a handle on the existing file NAME that is open for
+// reading only (so every write is refused); or /C to start the program with standard output
+// closed. Everything after PROGRAM is the program's own command
 // tail, passed on unchanged. The status file is left empty where the program could not be run.
 
 #include "dos.h"
@@ -39,7 +40,8 @@ std::int32_t open_for_reading(const char *name) {
     return call_dos(0x3D00, 0, 0, name);
 }
 
-// Opens a file for writing at its end, as an appending redirection does.
+// Opens a file for writing and moves to its end (function 4202h, 0 bytes from the end in
+// CX:DX).
 std::int32_t open_for_appending(const char *name) {
     const std::int32_t handle = call_dos(0x3D01, 0, 0, name);
     if (handle < 0 || call_dos(0x4202, static_cast<std::uint16_t>(handle), 0, nullptr) < 0) {
