@@ -2,14 +2,6 @@
 
 namespace dos {
 
-namespace {
-
-bool is_blank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-} // namespace
-
 // Dropping the quotes never lengthens the text, so each argument is written over the
 // characters it was read from, and its NUL over the blank or the end that closed it.
 std::size_t split_command_tail(char *text, std::size_t length, char **arguments,
@@ -18,7 +10,7 @@ std::size_t split_command_tail(char *text, std::size_t length, char **arguments,
     std::size_t read = 0;
     std::size_t written = 0;
     while (count < capacity) {
-        while (read < length && is_blank(text[read])) {
+        while (read < length && is_tail_blank(text[read])) {
             ++read;
         }
         if (read >= length) {
@@ -26,7 +18,7 @@ std::size_t split_command_tail(char *text, std::size_t length, char **arguments,
         }
         arguments[count++] = text + written;
         bool quoted = false;
-        for (; read < length && (quoted || !is_blank(text[read])); ++read) {
+        for (; read < length && (quoted || !is_tail_blank(text[read])); ++read) {
             if (text[read] == '"') {
                 quoted = !quoted;
             } else {

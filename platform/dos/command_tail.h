@@ -10,6 +10,11 @@ namespace dos {
 inline constexpr std::size_t COMMAND_TAIL_CAPACITY = 126;
 inline constexpr std::size_t MOST_TAIL_ARGUMENTS = (COMMAND_TAIL_CAPACITY + 1) / 2;
 
+// The blanks that part the arguments: space and tab.
+inline bool is_tail_blank(char c) {
+    return c == ' ' || c == '\t';
+}
+
 // Splits the length characters of a command tail into arguments, in place, and points
 // arguments[0], arguments[1] and on at them; the text needs room for one character more.
 // Spaces and tabs part the arguments; a double-quoted run keeps its spaces and tabs, the

@@ -1,11 +1,24 @@
 #ifndef KESTRAV_DOS_H
 #define KESTRAV_DOS_H
 
+#include <cstddef>
 #include <cstdint>
 
 // The DOS services the layer stands on, called through INT 21h from the tiny model: every
 // pointer is an offset into the one segment that holds the program's code, data and stack.
 namespace dos {
+
+// The program segment prefix, the first 256 bytes of the program's segment (the linker script
+// places it). The command tail stands in it: its length, then its text, ended by a carriage
+// return.
+extern "C" unsigned char dos_program_segment_prefix[];
+inline constexpr std::size_t TAIL_LENGTH_AT = 0x80;
+inline constexpr std::size_t TAIL_TEXT_AT = 0x81;
+inline constexpr char TAIL_END = '\r';
+
+// The handles every program starts with.
+inline constexpr std::uint16_t STANDARD_OUTPUT = 1;
+inline constexpr std::uint16_t STANDARD_ERROR = 2;
 
 // The DOS error codes the layer reports: its errno values.
 inline constexpr int ERROR_ACCESS_DENIED = 0x05;

@@ -8,14 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 
-// Where the command tail stands in the program segment prefix: its length, then its text,
-// ended by a carriage return.
-extern "C" unsigned char dos_program_segment_prefix[];
 namespace {
-constexpr std::size_t TAIL_LENGTH_AT = 0x80;
-constexpr std::size_t TAIL_TEXT_AT = 0x81;
-constexpr char TAIL_END = '\r';
-
 // DOS before 3.0 does not tell a program its own name; this is the name it is run by.
 char program_name[] = "KESTRAV";
 } // namespace
@@ -26,10 +19,11 @@ int dos_argc;
 char *dos_argv[1 + dos::MOST_TAIL_ARGUMENTS + 1];
 
 void dos_read_arguments() {
-    char *tail = reinterpret_cast<char *>(dos_program_segment_prefix + TAIL_TEXT_AT);
-    const std::size_t stated = dos_program_segment_prefix[TAIL_LENGTH_AT];
+    char *tail = reinterpret_cast<char *>(dos::dos_program_segment_prefix + dos::TAIL_TEXT_AT);
+    const std::size_t stated = dos::dos_program_segment_prefix[dos::TAIL_LENGTH_AT];
     std::size_t length = 0;
-    while (length < stated && length < dos::COMMAND_TAIL_CAPACITY && tail[length] != TAIL_END) {
+    while (length < stated && length < dos::COMMAND_TAIL_CAPACITY &&
+           tail[length] != dos::TAIL_END) {
         ++length;
     }
     dos_argv[0] = program_name;

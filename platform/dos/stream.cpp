@@ -8,14 +8,11 @@
 
 namespace {
 
-constexpr std::uint16_t STANDARD_OUTPUT = 1;
-constexpr std::uint16_t STANDARD_ERROR = 2;
-
 dos::Stream output_stream;
 dos::Stream error_stream;
 
 std::uint16_t handle_of(const dos::Stream &stream) {
-    return &stream == &error_stream ? STANDARD_ERROR : STANDARD_OUTPUT;
+    return &stream == &error_stream ? dos::STANDARD_ERROR : dos::STANDARD_OUTPUT;
 }
 
 void put_byte(dos::Stream &stream, char c) {

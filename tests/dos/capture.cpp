@@ -9,20 +9,19 @@
 // closed. Everything after PROGRAM is the program's own command
 // tail, passed on unchanged. The status file is left empty where the program could not be run.
 
+#include "command_tail.h"
 #include "dos.h"
 
 #include <cstddef>
 #include <cstdint>
 
-extern "C" unsigned char dos_program_segment_prefix[];
-
 namespace {
 
-constexpr std::size_t TAIL_LENGTH_AT = 0x80;
-constexpr std::size_t TAIL_TEXT_AT = 0x81;
-constexpr std::size_t TAIL_SIZE = 128;
-constexpr std::uint16_t STANDARD_OUTPUT = 1;
-constexpr std::uint16_t STANDARD_ERROR = 2;
+using dos::dos_program_segment_prefix;
+using dos::is_tail_blank;
+using dos::STANDARD_ERROR;
+using dos::STANDARD_OUTPUT;
+
 constexpr std::uint16_t SEGMENT_PARAGRAPHS = 0x1000;
 
 // Each returns the value in AX, or -1 where DOS set the carry flag.
@@ -90,17 +89,18 @@ std::uint16_t offset_of(const void *data) {
     return static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(data));
 }
 
-bool is_blank(char c) {
-    return c == ' ' || c == '\t';
+// The NAME of the switch /LETTER:NAME, or nullptr where word is not that switch.
+const char *switch_name(const char *word, char letter) {
+    return word[0] == '/' && word[1] == letter && word[2] == ':' ? word + 3 : nullptr;
 }
 
 // The next word of text, ended by a NUL written over the blank after it; text moves past it.
 char *next_word(char *&text, const char *end) {
-    while (text < end && is_blank(*text)) {
+    while (text < end && is_tail_blank(*text)) {
         ++text;
     }
     char *const word = text;
-    while (text < end && !is_blank(*text)) {
+    while (text < end && !is_tail_blank(*text)) {
         ++text;
     }
     if (text < end) {
@@ -109,7 +109,8 @@ char *next_word(char *&text, const char *end) {
     return word;
 }
 
-char program_tail[TAIL_SIZE];
+// Its length, its text and the carriage return that ends it.
+char program_tail[1 + dos::COMMAND_TAIL_CAPACITY + 1];
 
 } // namespace
 
@@ -147,8 +148,8 @@ dos_exec:
 )");
 
 extern "C" [[noreturn]] void capture_main() {
-    auto *text = reinterpret_cast<char *>(dos_program_segment_prefix + TAIL_TEXT_AT);
-    char *const end = text + dos_program_segment_prefix[TAIL_LENGTH_AT];
+    auto *text = reinterpret_cast<char *>(dos_program_segment_prefix + dos::TAIL_TEXT_AT);
+    char *const end = text + dos_program_segment_prefix[dos::TAIL_LENGTH_AT];
     *end = '\0'; // over the carriage return, to end the last word
     const char *const output = next_word(text, end);
     const char *const error = next_word(text, end);
@@ -156,18 +157,18 @@ extern "C" [[noreturn]] void capture_main() {
     const char *const program = next_word(text, end);
 
     // The program's tail: a blank and the rest of this one's, as a shell passes it, or nothing.
-    while (text < end && is_blank(*text)) {
+    while (text < end && is_tail_blank(*text)) {
         ++text;
     }
     std::size_t length = 0;
     if (text < end) {
         program_tail[1 + length++] = ' ';
-        while (text < end && length < TAIL_SIZE - 2) {
+        while (text < end && length < dos::COMMAND_TAIL_CAPACITY) {
             program_tail[1 + length++] = *text++;
         }
     }
     program_tail[0] = static_cast<char>(length);
-    program_tail[1 + length] = '\r';
+    program_tail[1 + length] = dos::TAIL_END;
 
     // The status file is made first: a closed standard output would give it handle 1.
     const std::int32_t status_handle = create_file(status_file);
@@ -175,10 +176,10 @@ extern "C" [[noreturn]] void capture_main() {
                  duplicate_onto(create_file(error), STANDARD_ERROR);
     if (output[0] == '/' && output[1] == 'C') {
         ready = ready && close_handle(STANDARD_OUTPUT);
-    } else if (output[0] == '/' && output[1] == 'A' && output[2] == ':') {
-        ready = ready && duplicate_onto(open_for_appending(output + 3), STANDARD_OUTPUT);
-    } else if (output[0] == '/' && output[1] == 'R' && output[2] == ':') {
-        ready = ready && duplicate_onto(open_for_reading(output + 3), STANDARD_OUTPUT);
+    } else if (const char *appended = switch_name(output, 'A')) {
+        ready = ready && duplicate_onto(open_for_appending(appended), STANDARD_OUTPUT);
+    } else if (const char *read_only = switch_name(output, 'R')) {
+        ready = ready && duplicate_onto(open_for_reading(read_only), STANDARD_OUTPUT);
     } else {
         ready = ready && duplicate_onto(create_file(output), STANDARD_OUTPUT);
     }
