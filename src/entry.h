@@ -3,12 +3,14 @@
 
 namespace kestrav {
 
-// The process's exit statuses: a report, the usage text, a refused size, and a failed
-// write to standard output (whichever text was being written).
+// The process's exit statuses: a report, the usage text, a refused size, a failed write to
+// standard output (whichever text was being written), and a machine that cannot run the
+// program at all (a start-up that checks the processor or the memory refuses before run).
 inline constexpr int EXIT_OK = 0;
 inline constexpr int EXIT_USAGE = 1;
 inline constexpr int EXIT_TOO_LARGE = 2;
 inline constexpr int EXIT_WRITE_FAILED = 3;
+inline constexpr int EXIT_CANNOT_RUN = 4;
 
 // Writes the usage text to standard output.
 void print_usage();

@@ -21,5 +21,8 @@ SECTIONS
     /DISCARD/ : { *(.comment) *(.note .note.*) *(.eh_frame) }
 }
 
+/* The paragraphs of 16 bytes the program's memory block must hold, counted from the prefix. */
+dos_needed_paragraphs = (__bss_end + STACK_RESERVE + 15) / 16;
+
 ASSERT(__bss_end <= 0x10000 - STACK_RESERVE,
        "the program leaves too little of its segment for the stack")
