@@ -1,9 +1,12 @@
 # Runs kestrav once and checks all it did: standard output, standard error, exit status.
+#   cmake -D... -P run_kestrav.cmake [-- ARGUMENT...]
+# Every ARGUMENT after -- is passed as it stands, an empty one too.
 #   KESTRAV          the executable; EMULATOR, where set, the command that runs it
-#   ARGUMENT_COUNT   0, 1 or 2: how many of ARGUMENT_1 and ARGUMENT_2 to pass (either may be empty)
+#   COMMAND_LINE     in place of the arguments, a Windows command line in UTF-8 (a 3-byte sequence
+#                    may stand for a lone surrogate), which LAUNCHER starts KESTRAV with
 #   EXPECTED_STATUS  the exit status it must return
-#   GOLDEN           the file standard output must equal byte for byte, or
-#   STDOUT_FILE      where standard output goes instead (such as /dev/full)
+#   GOLDEN           the file standard output must equal byte for byte; nothing where unset
+#   STDOUT_FILE      where standard output goes instead, unread (such as /dev/full)
 #   CAPTURE          the path, less its ending, of the files the streams are caught in
 #   EXPECTED_STDERR_LINE  the one line standard error must hold; nothing where unset
 #   DOS_TEXT         true where the executable writes DOS text: the expected line feeds become
@@ -12,27 +15,36 @@ cmake_minimum_required(VERSION 3.25)
 
 # The streams go to files, compared in hexadecimal: output variables and a plain file(READ)
 # would fold CR LF into LF.
-set(command ${EMULATOR} ${KESTRAV})
 if(NOT DEFINED STDOUT_FILE)
     set(STDOUT_FILE ${CAPTURE}.stdout)
 endif()
-set(capture OUTPUT_FILE ${STDOUT_FILE} ERROR_FILE ${CAPTURE}.stderr RESULT_VARIABLE actual_status)
 
-# Each argument is quoted on its own line so that an empty one is still passed.
-if(ARGUMENT_COUNT EQUAL 0)
-    execute_process(COMMAND ${command} ${capture})
-elseif(ARGUMENT_COUNT EQUAL 1)
-    execute_process(COMMAND ${command} "${ARGUMENT_1}" ${capture})
-elseif(ARGUMENT_COUNT EQUAL 2)
-    execute_process(COMMAND ${command} "${ARGUMENT_1}" "${ARGUMENT_2}" ${capture})
-else()
-    message(FATAL_ERROR "ARGUMENT_COUNT must be 0, 1 or 2, not '${ARGUMENT_COUNT}'")
+# Each argument goes into the command as a bracket argument.
+include(${CMAKE_CURRENT_LIST_DIR}/bracket_argument.cmake)
+set(arguments "")
+set(at 1)
+while(at LESS CMAKE_ARGC AND NOT "${CMAKE_ARGV${at}}" STREQUAL "--")
+    math(EXPR at "${at} + 1")
+endwhile()
+math(EXPR at "${at} + 1")
+while(at LESS CMAKE_ARGC)
+    append_bracket_argument(arguments "${CMAKE_ARGV${at}}")
+    math(EXPR at "${at} + 1")
+endwhile()
+if(DEFINED COMMAND_LINE)
+    file(WRITE ${CAPTURE}.command-line "${COMMAND_LINE}")
+    set(arguments "")
+    append_bracket_argument(arguments "${CAPTURE}.command-line")
+    set(KESTRAV ${LAUNCHER} ${KESTRAV})
 endif()
+cmake_language(EVAL CODE "
+    execute_process(COMMAND \${EMULATOR} \${KESTRAV} ${arguments}
+        OUTPUT_FILE \${STDOUT_FILE} ERROR_FILE \${CAPTURE}.stderr
+        RESULT_VARIABLE actual_status)")
 
 file(READ ${CAPTURE}.stderr actual_stderr HEX)
 set(expected_stdout "")
 if(DEFINED GOLDEN)
-    file(READ ${STDOUT_FILE} actual_stdout HEX)
     file(READ "${GOLDEN}" expected_stdout)
 endif()
 set(expected_stderr "")
@@ -53,7 +65,8 @@ set(failures "")
 if(NOT "${actual_status}" STREQUAL "${EXPECTED_STATUS}")
     string(APPEND failures "exit status: expected ${EXPECTED_STATUS}, got ${actual_status}\n")
 endif()
-if(DEFINED GOLDEN)
+if(STDOUT_FILE STREQUAL "${CAPTURE}.stdout")
+    file(READ ${STDOUT_FILE} actual_stdout HEX)
     if(NOT "${actual_stdout}" STREQUAL "${expected_stdout}")
         file(READ ${STDOUT_FILE} shown)
         string(APPEND failures "standard output differs from ${GOLDEN}; got:\n[${shown}]\n"

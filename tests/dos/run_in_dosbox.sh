@@ -4,11 +4,13 @@
 # status as this script's own.
 #   run_in_dosbox.sh PROGRAM.COM [ARGUMENT...]
 # Each argument is passed as a DOS user would type it: quoted where it is empty or holds a
-# blank. DOS_CAPTURE names CAPTURE.COM, the runner built with the tests (by default capture.com
-# beside the program). DOS_STDOUT, where set, gives standard output a destination that refuses
-# writes: read-only (a handle open for reading only), closed (no handle at all), or full (a
-# handle appending to a file that fills a floppy disk image; a write that would need one more
-# cluster comes up short).
+# blank. DOS_TAIL, where set, is the command tail itself, passed exactly as it stands in place
+# of the arguments. DOS_CAPTURE names CAPTURE.COM, the runner built with the tests (by default
+# capture.com beside the program). DOS_STDOUT, where set, gives standard output a destination
+# that refuses writes: read-only (a handle open for reading only), closed (no handle at all),
+# or full (a handle appending to a file that fills a floppy disk image; a write that would need
+# one more cluster comes up short). DOS_MEMORY, where set, is the size in kilobytes of the only
+# free block DOS has to load the program in.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$1
@@ -18,20 +20,27 @@ capture=${DOS_CAPTURE:-$(dirname "$program")/capture.com}
 tail=""
 for argument in "$@"; do
     case $argument in
-    *[\"\<\>\|$'\r\n']*)
+    *[\"$'\r\n']*)
         echo "run_in_dosbox.sh: a DOS command line cannot carry the argument '$argument'" >&2
         exit 125
         ;;
     "" | *[[:blank:]]*) argument="\"$argument\"" ;;
     esac
-    tail+=" ${argument//%/%%}"
+    tail+=" $argument"
 done
+tail=${DOS_TAIL-$tail}
+# DOS passes a program at most 126 characters of its command line.
+if [ ${#tail} -gt 126 ]; then
+    echo "run_in_dosbox.sh: the arguments are too long for a DOS command line" >&2
+    exit 125
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/c"
 cp "$program" "$work/c/PROGRAM.COM"
 cp "$capture" "$work/c/CAPTURE.COM"
+printf '%s' "$tail" >"$work/c/TAIL.TXT"
 
 # A 160 KB FAT12 floppy whose one file, FULL.TXT, holds 500 bytes of its only usable cluster;
 # every other cluster is marked bad.
@@ -58,7 +67,7 @@ read-only) output=/R:READONLY.TXT && : >"$work/c/READONLY.TXT" ;;
 closed) output=/C ;;
 full)
     full_floppy "$work/full.img"
-    prepare="imgmount a $work/full.img -t floppy"$'\r\n'
+    prepare="imgmount a \"$work/full.img\" -t floppy"$'\r\n'
     output='/A:A:\FULL.TXT'
     ;;
 *)
@@ -66,22 +75,20 @@ full)
     exit 125
     ;;
 esac
-# DOS passes a program at most 126 characters of its command line.
-capture_tail=" $output ERR.TXT STATUS.TXT PROGRAM.COM$tail"
-if [ ${#capture_tail} -gt 126 ]; then
-    echo "run_in_dosbox.sh: the arguments are too long for a DOS command line" >&2
-    exit 125
-fi
-printf '@echo off\r\n%sCAPTURE.COM%s\r\nexit\r\n' "$prepare" "$capture_tail" >"$work/c/RUN.BAT"
+memory=${DOS_MEMORY:+ /M:$DOS_MEMORY}
+printf '@echo off\r\n%sCAPTURE.COM %s ERR.TXT STATUS.TXT PROGRAM.COM TAIL.TXT%s\r\nexit\r\n' \
+    "$prepare" "$output" "$memory" >"$work/c/RUN.BAT"
 
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 \
-    dosbox -conf "$here/dosbox.conf" -noconsole -c "mount c $work/c" -c c: -c RUN.BAT \
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout -k 5 30 \
+    dosbox -conf "$here/dosbox.conf" -noconsole -c "mount c \"$work/c\"" -c c: -c RUN.BAT \
     >"$work/dosbox.log" 2>&1 || true
-if [ ! -s "$work/c/STATUS.TXT" ]; then
-    echo "run_in_dosbox.sh: the program did not run in DOSBox; its log:" >&2
+status=$(cat "$work/c/STATUS.TXT" 2>/dev/null || true)
+if ! [[ $status =~ ^[0-9]+$ ]]; then
+    echo "run_in_dosbox.sh: the run tells nothing of the program: ${status:-it did not end}" >&2
+    echo "DOSBox's log:" >&2
     cat "$work/dosbox.log" >&2
     exit 125
 fi
 [ "$output" != OUT.TXT ] || cat "$work/c/OUT.TXT"
 cat "$work/c/ERR.TXT" >&2
-exit "$(cat "$work/c/STATUS.TXT")"
+exit "$status"
