@@ -1,0 +1,92 @@
+// LAUNCH.EXE: starts a program with a command line of the test's own through CreateProcessW, as
+// any Windows program can, lets it write to the standard handles it inherits, and ends with the
+// program's exit status.
+//
+//     launch PROGRAM COMMAND-LINE-FILE
+//
+// The file holds the whole command line in UTF-8, where a three-byte sequence may also stand for
+// a lone surrogate: no Unix command line, and so no command line that Wine is given, can carry
+// one. Status 125: the program could not be started.
+
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr int LAUNCH_FAILED = 125;
+
+// The UTF-16 of UTF-8 text whose three-byte sequences may encode surrogates; false where the
+// text is not of that form.
+bool utf16_from_utf8(const std::string &text, std::wstring &converted) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        if (lead >= 0x80 && lead < 0xC0) {
+            return false;
+        }
+        std::uint32_t point = length == 1 ? lead : lead & (0x7Fu >> length);
+        for (std::size_t next = 1; next < length; ++next) {
+            const std::uint32_t byte =
+                at + next < text.size() ? static_cast<unsigned char>(text[at + next]) : 0U;
+            if ((byte & 0xC0) != 0x80) {
+                return false;
+            }
+            point = point << 6 | (byte & 0x3Fu);
+        }
+        if (point >= 0x10000) {
+            converted.push_back(static_cast<wchar_t>(0xD800 + ((point - 0x10000) >> 10)));
+            point = 0xDC00 + (point & 0x3FF);
+        }
+        converted.push_back(static_cast<wchar_t>(point));
+        at += length;
+    }
+    return true;
+}
+
+bool read_file(const wchar_t *name, std::string &contents) {
+    std::FILE *file = _wfopen(name, L"rb");
+    if (file == nullptr) {
+        return false;
+    }
+    char buffer[4096];
+    for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, file)) != 0;) {
+        contents.append(buffer, count);
+    }
+    const bool whole = std::ferror(file) == 0;
+    std::fclose(file);
+    return whole;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t *argv[]) {
+    std::string text;
+    std::wstring command_line;
+    if (argc != 3 || !read_file(argv[2], text) || !utf16_from_utf8(text, command_line)) {
+        std::fputs("launch: usage: launch PROGRAM COMMAND-LINE-FILE (in UTF-8)\n", stderr);
+        return LAUNCH_FAILED;
+    }
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(argv[1], command_line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                        &startup, &process)) {
+        std::fprintf(stderr, "launch: cannot start the program (error %lu)\n", GetLastError());
+        return LAUNCH_FAILED;
+    }
+    DWORD status = LAUNCH_FAILED;
+    WaitForSingleObject(process.hProcess, INFINITE);
+    GetExitCodeProcess(process.hProcess, &status);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return static_cast<int>(status);
+}
