@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds every release file into dist/ and writes their SHA-256 sums to dist/SHA256SUMS, in the
 # form `sha256sum -c SHA256SUMS` checks:
-#   kestrav-VERSION-linux-x86_64.tar.gz  the static executable, its manual page, README.md,
-#   kestrav-VERSION-linux-arm64.tar.gz   LICENSE and CHANGELOG, in one folder named like the file
+#   kestrav-VERSION-linux-ARCH.tar.gz    the static executable, its manual page, README.md,
+#                                        LICENSE and CHANGELOG, in one folder named like the
+#                                        file, for each ARCH of LINUX_TARGETS
 #   kestrav-VERSION-windows-x86_64.zip   kestrav.exe, README.txt and LICENSE.txt, the same way
 #   kestrav-VERSION-dos.zip              a DOS package: BIN/KESTRAV.COM, DOC/KESTRAV/README.TXT
 #                                        and LICENSE.TXT, APPINFO/KESTRAV.LSM
@@ -15,9 +16,16 @@ cd "$(dirname "$0")/.."
 SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 export SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C
 
-for preset in release linux-static linux-arm64 windows dos; do
+# The static Linux programs: the name in the file's name, and the build that makes it.
+LINUX_TARGETS="x86_64:static arm64 armel armhf i386 ppc64el riscv64 s390x"
+
+# The release build makes the manual page and the Debian package too; the others need only the
+# program.
+cmake --preset release
+cmake --build --preset release
+for preset in windows dos $(for target in $LINUX_TARGETS; do echo "linux-${target#*:}"; done); do
     cmake --preset "$preset"
-    cmake --build --preset "$preset"
+    cmake --build --preset "$preset" --target kestrav
 done
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
 
@@ -55,8 +63,8 @@ zip_of() {
         xargs "${as_root[@]}" cmake -E tar cf "$zip" --format=zip --)
 }
 
-for target in x86_64:build-static arm64:build-arm64; do
-    build=${target#*:}
+for target in $LINUX_TARGETS; do
+    build=build-${target#*:}
     name=kestrav-$version-linux-${target%%:*}
     folder=$stage/$name/$name
     mkdir -p "$folder"
