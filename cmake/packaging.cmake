@@ -16,6 +16,19 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# A cross-built package is labelled with the target's architecture, and dpkg-shlibdeps takes its
+# dependencies from the target's own libraries, which tools/target_libraries.sh fetches, not from
+# the cross toolchain's copies, whose packages exist only on building machines. Without them a
+# cross build makes only the tarball.
+if(CMAKE_CROSSCOMPILING AND KESTRAV_DEBIAN_ARCH)
+    set(KESTRAV_TARGET_LIBRARIES "" CACHE STRING
+        "The folders of the target's own shared libraries, as tools/target_libraries.sh prints them")
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${KESTRAV_DEBIAN_ARCH})
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${KESTRAV_TARGET_LIBRARIES})
+    if(NOT KESTRAV_TARGET_LIBRARIES)
+        set(CPACK_GENERATOR TGZ)
+    endif()
+endif()
 # The Debian package takes the copyright file in place of the LICENSE (package_contents.cmake).
 set(CPACK_KESTRAV_BUILD_DIR ${PROJECT_BINARY_DIR})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_contents.cmake)

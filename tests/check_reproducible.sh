@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the release files twice, from two fresh clones of this repository's HEAD in folders of
 # different names, one after the other, and checks that `sha256sum -c` passes in each and that
-# both give the same SHA256SUMS, and so the same bytes.
+# both give the same SHA256SUMS, and so the same bytes; then checks the Debian packages of one
+# with check_packages.sh.
 set -euo pipefail
 repository=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
@@ -22,3 +23,4 @@ if ! diff "$work/first/dist/SHA256SUMS" "$work/second-clone/dist/SHA256SUMS"; th
 fi
 cat "$work/first/dist/SHA256SUMS"
 echo "two builds from two clones give the same release files"
+"$repository/tests/check_packages.sh" "$work/first/dist"

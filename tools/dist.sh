@@ -7,7 +7,9 @@
 #   kestrav-VERSION-windows-x86_64.zip   kestrav.exe, README.txt and LICENSE.txt, the same way
 #   kestrav-VERSION-dos.zip              a DOS package: BIN/KESTRAV.COM, DOC/KESTRAV/README.TXT
 #                                        and LICENSE.TXT, APPINFO/KESTRAV.LSM
-#   kestrav_VERSION_amd64.deb            the Debian package
+#   kestrav_VERSION_ARCH.deb             the Debian package, for amd64 and each ARCH of
+#                                        DEB_TARGETS (cross-built; apt must know ARCH, as
+#                                        tools/target_libraries.sh says)
 # Texts for Windows and DOS are in DOS text, with CR LF line ends. The same commit gives the
 # same bytes wherever and whenever it is built: every time stamp is SOURCE_DATE_EPOCH (by
 # default the time of the last commit), every owner is root, and files go in name order.
@@ -18,6 +20,10 @@ export SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C
 
 # The static Linux programs: the name in the file's name, and the build that makes it.
 LINUX_TARGETS="x86_64:static arm64 armel armhf i386 ppc64el riscv64 s390x"
+
+# The Debian packages cross-built for other architectures: riscv64 has no Debian 12 archive
+# whose libraries a package could depend on.
+DEB_TARGETS="arm64 armel armhf i386 ppc64el s390x"
 
 # The release build makes the manual page and the Debian package too; the others need only the
 # program.
@@ -97,6 +103,14 @@ zip_of "$folder" "$name.zip"
 
 cpack --config build/CPackConfig.cmake -G DEB -B "$stage/deb"
 mv "$stage/deb/kestrav_${version}_"*.deb dist/
+for architecture in $DEB_TARGETS; do
+    build=build-package-$architecture
+    libraries=$(tools/target_libraries.sh "$architecture" "$build/target-libraries")
+    cmake --preset "package-$architecture" -DKESTRAV_TARGET_LIBRARIES="$libraries"
+    cmake --build --preset "package-$architecture"
+    cpack --config "$build/CPackConfig.cmake" -G DEB -B "$stage/deb-$architecture"
+    mv "$stage/deb-$architecture/kestrav_${version}_$architecture.deb" dist/
+done
 
 rm -rf "$stage"
 (cd dist && sha256sum -- * >SHA256SUMS)
