@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
 # Builds the release files twice, from two fresh clones of this repository's HEAD in folders of
-# different names, one after the other, and checks that `sha256sum -c` passes in each and that
-# both give the same SHA256SUMS, and so the same bytes; then checks the Debian packages of one
-# with check_packages.sh.
+# different names, side by side, and checks that `sha256sum -c` passes in each and that both
+# give the same SHA256SUMS, and so the same bytes; then checks the Debian packages of one with
+# check_packages.sh.
 set -euo pipefail
 repository=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-for clone in first second-clone; do
+clones=(first second-clone)
+pids=()
+for clone in "${clones[@]}"; do
     git clone -q "$repository" "$work/$clone"
-    if ! (cd "$work/$clone" && tools/dist.sh) >"$work/$clone.log" 2>&1; then
+    (cd "$work/$clone" && tools/dist.sh) >"$work/$clone.log" 2>&1 &
+    pids+=($!)
+done
+for index in "${!clones[@]}"; do
+    clone=${clones[$index]}
+    if ! wait "${pids[$index]}"; then
         cat "$work/$clone.log"
         echo "FAIL: tools/dist.sh failed in the $clone clone"
         exit 1
