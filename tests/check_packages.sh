@@ -10,26 +10,42 @@ fail() {
     echo "FAIL: $*"
     exit 1
 }
+debs=("$1"/*.deb)
 
-for deb in "$1"/*.deb; do
+status=0
+tags=$(lintian --fail-on error,warning --pedantic "${debs[@]}" 2>&1) || status=$?
+grep -v '^running with root privileges' <<<"$tags" || true
+[ "$status" -eq 0 ] || fail "lintian finds errors or warnings in the Debian packages"
+
+# Each dependency is "package" or "package (relation version)"; alternatives are not used.
+dependencies=""
+for deb in "${debs[@]}"; do
     name=${deb##*/}
     architecture=$(dpkg-deb -f "$deb" Architecture)
     [ "$name" = "kestrav_$(dpkg-deb -f "$deb" Version)_$architecture.deb" ] ||
         fail "$name is labelled $architecture"
-    status=0
-    tags=$(lintian --fail-on error,warning --pedantic "$deb" 2>&1) || status=$?
-    grep -v '^running with root privileges' <<<"$tags" || true
-    [ "$status" -eq 0 ] || fail "lintian finds errors or warnings in $name"
-    # Each dependency is "package" or "package (relation version)"; alternatives are not used.
-    dependencies=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//; /^$/d')
-    while read -r package relation version; do
-        candidate=$(apt-cache policy "$package:$architecture" | sed -n 's/^ *Candidate: //p')
-        [ -n "$candidate" ] && [ "$candidate" != "(none)" ] ||
-            fail "$name depends on $package, which does not exist for $architecture"
-        if [ -n "$relation" ]; then
-            dpkg --compare-versions "$candidate" "${relation#(}" "${version%)}" ||
-                fail "$name needs $package $relation $version, but $architecture has $candidate"
-        fi
-        echo "$name: $package $relation $version: $architecture has $candidate"
-    done <<<"$dependencies"
+    dependencies+=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed "s/^ *//; /^$/d; s/^/$name $architecture /")
+    dependencies+=$'\n'
 done
+
+# The candidate versions of every package named, for its architecture, in one look-up; apt names
+# a package of the machine's own architecture without it.
+declare -A candidates
+while read -r package candidate; do
+    candidates[$package]=$candidate
+done < <(awk '{ print $3 ":" $2 }' <<<"$dependencies" | sort -u | xargs apt-cache policy |
+    awk -v native="$(dpkg --print-architecture)" '
+        /^[^ ]/ { package = $1; sub(/:$/, "", package); if (package !~ /:/) package = package ":" native }
+        /^ *Candidate:/ { print package, $2 }')
+
+while read -r name architecture package relation version; do
+    [ -n "$name" ] || continue
+    candidate=${candidates[$package:$architecture]:-}
+    [ -n "$candidate" ] && [ "$candidate" != "(none)" ] ||
+        fail "$name depends on $package, which does not exist for $architecture"
+    if [ -n "$relation" ]; then
+        dpkg --compare-versions "$candidate" "${relation#(}" "${version%)}" ||
+            fail "$name needs $package $relation $version, but $architecture has $candidate"
+    fi
+    echo "$name: $package $relation $version: $architecture has $candidate"
+done <<<"$dependencies"

@@ -26,12 +26,36 @@ LINUX_TARGETS="x86_64:static arm64 armel armhf i386 ppc64el riscv64 s390x"
 DEB_TARGETS="arm64 armel armhf i386 ppc64el s390x"
 
 # The release build makes the manual page and the Debian package too; the others need only the
-# program.
-cmake --preset release
-cmake --build --preset release
-for preset in windows dos $(for target in $LINUX_TARGETS; do echo "linux-${target#*:}"; done); do
-    cmake --preset "$preset"
-    cmake --build --preset "$preset" --target kestrav
+# program, or the package. Each build stands alone, so they run side by side; a failed one shows
+# its log.
+build_release() { cmake --preset release && cmake --build --preset release; }
+build_program() { cmake --preset "$1" && cmake --build --preset "$1" --target kestrav; }
+build_package() {
+    local libraries
+    libraries=$(tools/target_libraries.sh "$1" "build-package-$1/target-libraries") &&
+        cmake --preset "package-$1" -DKESTRAV_TARGET_LIBRARIES="$libraries" &&
+        cmake --build --preset "package-$1"
+}
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+builds=("release" windows dos)
+for target in $LINUX_TARGETS; do builds+=("linux-${target#*:}"); done
+for architecture in $DEB_TARGETS; do builds+=("package-$architecture"); done
+pids=()
+for build in "${builds[@]}"; do
+    case $build in
+    release) build_release ;;
+    package-*) build_package "${build#package-}" ;;
+    *) build_program "$build" ;;
+    esac >"$logs/$build.log" 2>&1 &
+    pids+=($!)
+done
+for index in "${!builds[@]}"; do
+    wait "${pids[$index]}" || {
+        cat "$logs/${builds[$index]}.log"
+        echo "FAIL: the ${builds[$index]} build"
+        exit 1
+    }
 done
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
 
@@ -104,11 +128,7 @@ zip_of "$folder" "$name.zip"
 cpack --config build/CPackConfig.cmake -G DEB -B "$stage/deb"
 mv "$stage/deb/kestrav_${version}_"*.deb dist/
 for architecture in $DEB_TARGETS; do
-    build=build-package-$architecture
-    libraries=$(tools/target_libraries.sh "$architecture" "$build/target-libraries")
-    cmake --preset "package-$architecture" -DKESTRAV_TARGET_LIBRARIES="$libraries"
-    cmake --build --preset "package-$architecture"
-    cpack --config "$build/CPackConfig.cmake" -G DEB -B "$stage/deb-$architecture"
+    cpack --config "build-package-$architecture/CPackConfig.cmake" -G DEB -B "$stage/deb-$architecture"
     mv "$stage/deb-$architecture/kestrav_${version}_$architecture.deb" dist/
 done
 
