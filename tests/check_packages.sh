@@ -24,7 +24,8 @@ for deb in "${debs[@]}"; do
     architecture=$(dpkg-deb -f "$deb" Architecture)
     [ "$name" = "kestrav_$(dpkg-deb -f "$deb" Version)_$architecture.deb" ] ||
         fail "$name is labelled $architecture"
-    dependencies+=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed "s/^ *//; /^$/d; s/^/$name $architecture /")
+    dependencies+=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' |
+        sed "s/^ *//; /^$/d; s/^/$name $architecture /")
     dependencies+=$'\n'
 done
 
@@ -35,7 +36,11 @@ while read -r package candidate; do
     candidates[$package]=$candidate
 done < <(awk '{ print $3 ":" $2 }' <<<"$dependencies" | sort -u | xargs apt-cache policy |
     awk -v native="$(dpkg --print-architecture)" '
-        /^[^ ]/ { package = $1; sub(/:$/, "", package); if (package !~ /:/) package = package ":" native }
+        /^[^ ]/ {
+            package = $1
+            sub(/:$/, "", package)
+            if (package !~ /:/) package = package ":" native
+        }
         /^ *Candidate:/ { print package, $2 }')
 
 while read -r name architecture package relation version; do

@@ -128,7 +128,8 @@ zip_of "$folder" "$name.zip"
 cpack --config build/CPackConfig.cmake -G DEB -B "$stage/deb"
 mv "$stage/deb/kestrav_${version}_"*.deb dist/
 for architecture in $DEB_TARGETS; do
-    cpack --config "build-package-$architecture/CPackConfig.cmake" -G DEB -B "$stage/deb-$architecture"
+    cpack --config "build-package-$architecture/CPackConfig.cmake" -G DEB \
+        -B "$stage/deb-$architecture"
     mv "$stage/deb-$architecture/kestrav_${version}_$architecture.deb" dist/
 done
 
