@@ -13,8 +13,8 @@
 #error "KESTRAV_VERSION and KESTRAV_CREDIT must be defined by the build"
 #endif
 
-// The banner's small filled square: code page 437's byte 0xFE on a DOS or Windows
-// console, U+25A0 in UTF-8 elsewhere.
+// The banner's small filled square as text: code page 437's byte 0xFE on DOS and Windows,
+// U+25A0 in UTF-8 elsewhere.
 #if defined(_WIN32) || defined(__MSDOS__)
 #define BANNER_SQUARE "\xFE"
 #else
@@ -27,30 +27,32 @@ namespace kestrav {
 
 namespace {
 
-// Written with one line feed after it.
-constexpr const char *USAGE_TEXT =
-    "\n"
-    "KESTRAV v" KESTRAV_VERSION " " BANNER_SQUARE " by " KESTRAV_CREDIT "\n"
-    "  Usage:  " PROGRAM_NAME " [bytes]\n"
-    "\n"
-    "Appending 'K' or 'M' after the number specifies\n"
-    "Kilobytes or Megabytes, respectively.";
+// The usage text stands on either side of the banner's square, and is written with one line
+// feed after it.
+constexpr const char *USAGE_BEFORE_SQUARE = "\nKESTRAV v" KESTRAV_VERSION " ";
+constexpr const char *USAGE_AFTER_SQUARE = " by " KESTRAV_CREDIT "\n"
+                                           "  Usage:  " PROGRAM_NAME " [bytes]\n"
+                                           "\n"
+                                           "Appending 'K' or 'M' after the number specifies\n"
+                                           "Kilobytes or Megabytes, respectively.";
 
 // Standard output is buffered, so a write may fail at any point up to this flush; the
-// stream's error flag keeps a failure until it is asked.
-int check_output(int status) {
-    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
+// stream's error flag keeps a failure until it is asked. failure is the errno value of a write
+// that failed outside the stream, or 0.
+int check_output(int status, int failure) {
+    const bool flushed = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+    if (flushed && failure == 0) {
         return status;
     }
-    const int reason = errno;
+    const int reason = failure != 0 ? failure : errno;
     std::fprintf(stderr, PROGRAM_NAME ": write error: %s\n",
                  reason != 0 ? std::strerror(reason) : "unknown error");
     return EXIT_WRITE_FAILED;
 }
 
-int write_outcome(int argc, const char *const *argv) {
+int write_outcome(int argc, const char *const *argv, SquareWriter write_square, int &failure) {
     if (argc < 2) {
-        print_usage();
+        failure = print_usage(write_square);
         return EXIT_USAGE;
     }
     const SizeResult size = parse_size_argument(argv[1]);
@@ -67,12 +69,22 @@ int write_outcome(int argc, const char *const *argv) {
 
 } // namespace
 
-void print_usage() {
-    std::puts(USAGE_TEXT);
+int write_square_as_text() {
+    std::fputs(BANNER_SQUARE, stdout);
+    return 0;
 }
 
-int run(int argc, const char *const *argv) {
-    return check_output(write_outcome(argc, argv));
+int print_usage(SquareWriter write_square) {
+    std::fputs(USAGE_BEFORE_SQUARE, stdout);
+    const int failure = write_square();
+    std::puts(USAGE_AFTER_SQUARE);
+    return failure;
+}
+
+int run(int argc, const char *const *argv, SquareWriter write_square) {
+    int failure = 0;
+    const int status = write_outcome(argc, argv, write_square, failure);
+    return check_output(status, failure);
 }
 
 } // namespace kestrav

@@ -12,12 +12,23 @@ inline constexpr int EXIT_TOO_LARGE = 2;
 inline constexpr int EXIT_WRITE_FAILED = 3;
 inline constexpr int EXIT_CANNOT_RUN = 4;
 
-// Writes the usage text to standard output.
-void print_usage();
+// Writes the banner's small filled square to standard output as the platform shows it; returns
+// 0, or the errno value of a write that failed outside the stream (the stream's own error flag
+// keeps a failure in it).
+using SquareWriter = int (*)();
 
-// Runs the command on the process's argument list (argv[0] is the program's name) and
-// returns the exit status. Only a failed write puts anything on standard error.
-int run(int argc, const char *const *argv);
+// The square as text in the stream: code page 437's byte 0xFE on DOS and Windows, U+25A0 in
+// UTF-8 elsewhere. Returns 0.
+int write_square_as_text();
+
+// Writes the usage text to standard output, its square through write_square; returns what
+// write_square returned.
+int print_usage(SquareWriter write_square = write_square_as_text);
+
+// Runs the command on the process's argument list (argv[0] is the program's name), writing the
+// banner's square through write_square, and returns the exit status. Only a failed write puts
+// anything on standard error.
+int run(int argc, const char *const *argv, SquareWriter write_square = write_square_as_text);
 
 } // namespace kestrav
 

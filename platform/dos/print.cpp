@@ -1,5 +1,5 @@
-// The formatted output the program calls: printf, fprintf and puts. The templates may use the
-// conversions %ld and %s, each with or without a width; any other text after a '%' is written
+// The formatted output the program calls: printf, fprintf, fputs and puts. The templates may use
+// the conversions %ld and %s, each with or without a width; any other text after a '%' is written
 // as it stands.
 
 #include "stream.h"
@@ -93,6 +93,12 @@ int printf(const char *format, ...) {
     const int result = print(dos::stream_of(stdout), format, arguments);
     va_end(arguments);
     return result;
+}
+
+int fputs(const char *text, FILE *file) {
+    dos::Stream &stream = dos::stream_of(file);
+    const bool failed_before = stream.failed;
+    return finish(stream, failed_before, put_padded(stream, text, std::strlen(text), 0));
 }
 
 int puts(const char *text) {

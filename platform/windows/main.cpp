@@ -2,6 +2,8 @@
 // ANSI code page, which maps many characters it lacks to look-alike ASCII ones (a full-width
 // digit to a digit, the Kelvin sign to 'K'). This entry takes the arguments as the UTF-16 that
 // was typed and hands them to run in UTF-8, so the program reads the same bytes as elsewhere.
+// On a console it writes the banner's square as the character itself, whatever the console's
+// code page.
 
 #include "entry.h"
 
@@ -9,7 +11,9 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+#include <cerrno>
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -27,6 +31,22 @@ std::string utf8_from_utf16(const wchar_t *text) {
     return converted;
 }
 
+// On a console, U+25A0 through WriteConsoleW, after what the stream holds; in a file or a pipe,
+// the square as text, like the text around it. The console's code page stays as it is.
+int write_square() {
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    if (!GetConsoleMode(output, &mode)) {
+        return kestrav::write_square_as_text();
+    }
+    std::fflush(stdout);
+    DWORD written = 0;
+    if (!WriteConsoleW(output, L"\u25A0", 1, &written, nullptr) || written != 1) {
+        return EIO;
+    }
+    return 0;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t *argv[]) {
@@ -39,5 +59,5 @@ int wmain(int argc, wchar_t *argv[]) {
         pointers.push_back(argument.c_str());
     }
     pointers.push_back(nullptr);
-    return kestrav::run(argc, pointers.data());
+    return kestrav::run(argc, pointers.data(), write_square);
 }
