@@ -2,7 +2,7 @@
 # Builds the release files twice, from two fresh clones of this repository's HEAD in folders of
 # different names, side by side, and checks that `sha256sum -c` passes in each and that both
 # give the same SHA256SUMS, and so the same bytes; then checks the Debian packages of one with
-# check_packages.sh.
+# check_packages.sh and the guides of its downloads with check_guides.sh.
 set -euo pipefail
 repository=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
@@ -31,3 +31,4 @@ fi
 cat "$work/first/dist/SHA256SUMS"
 echo "two builds from two clones give the same release files"
 "$repository/tests/check_packages.sh" "$work/first/dist"
+"$repository/tests/check_guides.sh" "$work/first/dist" "$work/first"

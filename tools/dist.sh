@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds every release file into dist/ and writes their SHA-256 sums to dist/SHA256SUMS, in the
 # form `sha256sum -c SHA256SUMS` checks:
-#   kestrav-VERSION-linux-ARCH.tar.gz    the static executable, its manual page, README.md,
-#                                        LICENSE and CHANGELOG, in one folder named like the
-#                                        file, for each ARCH of LINUX_TARGETS
-#   kestrav-VERSION-windows-x86_64.zip   kestrav.exe, README.txt and LICENSE.txt, the same way
+#   kestrav-VERSION-linux-ARCH.tar.gz    the static executable, its manual page, the guide
+#                                        README, LICENSE and CHANGELOG, in one folder named
+#                                        like the file, for each ARCH of LINUX_TARGETS
+#   kestrav-VERSION-windows-x86_64.zip   kestrav.exe, the guide README.TXT, the manual as
+#                                        KESTRAV.TXT and LICENSE.TXT, the same way
 #   kestrav-VERSION-dos.zip              a DOS package: BIN/KESTRAV.COM, DOC/KESTRAV/README.TXT
-#                                        and LICENSE.TXT, APPINFO/KESTRAV.LSM
+#                                        (the guide), KESTRAV.TXT and LICENSE.TXT,
+#                                        APPINFO/KESTRAV.LSM
 #   kestrav_VERSION_ARCH.deb             the Debian package, for amd64 and each ARCH of
 #                                        DEB_TARGETS (cross-built; apt must know ARCH, as
 #                                        tools/target_libraries.sh says)
@@ -93,13 +95,17 @@ zip_of() {
         xargs "${as_root[@]}" cmake -E tar cf "$zip" --format=zip --)
 }
 
+# The manual page as plain ASCII text, for the Windows and DOS packages.
+groff -man -Tascii -P-cbou build/doc/kestrav.1 >"$stage/kestrav.txt"
+
 for target in $LINUX_TARGETS; do
     build=build-${target#*:}
     name=kestrav-$version-linux-${target%%:*}
     folder=$stage/$name/$name
     mkdir -p "$folder"
     "$(cache_entry "$build" CMAKE_STRIP)" --strip-all -o "$folder/kestrav" "$build/kestrav"
-    cp build/doc/kestrav.1 README.md LICENSE CHANGELOG "$folder/"
+    cp build/doc/kestrav.1 LICENSE CHANGELOG "$folder/"
+    cp build/doc/guides/linux.txt "$folder/README"
     normalise_modes "$folder" "$folder/kestrav"
     tar_gz "$stage/$name" "$name"
 done
@@ -109,8 +115,9 @@ folder=$stage/$name/$name
 mkdir -p "$folder"
 "$(cache_entry build-windows CMAKE_STRIP)" --strip-all -o "$folder/kestrav.exe" \
     build-windows/kestrav.exe
-dos_text README.md "$folder/README.txt"
-dos_text LICENSE "$folder/LICENSE.txt"
+dos_text build/doc/guides/windows.txt "$folder/README.TXT"
+dos_text "$stage/kestrav.txt" "$folder/KESTRAV.TXT"
+dos_text LICENSE "$folder/LICENSE.TXT"
 normalise_modes "$folder" "$folder/kestrav.exe"
 zip_of "$stage/$name" "$name.zip"
 
@@ -119,7 +126,8 @@ name=kestrav-$version-dos
 folder=$stage/$name
 mkdir -p "$folder/BIN" "$folder/DOC/KESTRAV" "$folder/APPINFO"
 cp build-dos/kestrav.com "$folder/BIN/KESTRAV.COM"
-dos_text README.md "$folder/DOC/KESTRAV/README.TXT"
+dos_text build/doc/guides/dos.txt "$folder/DOC/KESTRAV/README.TXT"
+dos_text "$stage/kestrav.txt" "$folder/DOC/KESTRAV/KESTRAV.TXT"
 dos_text LICENSE "$folder/DOC/KESTRAV/LICENSE.TXT"
 dos_text build/doc/kestrav.lsm "$folder/APPINFO/KESTRAV.LSM"
 normalise_modes "$folder" "$folder/BIN/KESTRAV.COM"

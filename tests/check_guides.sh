@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Opens the release files as their users would and checks the guides in them: plain ASCII, at
+# most 78 columns, CR LF line ends in the Windows and DOS packages and LF in the Linux tarball;
+# no README.md; and every command a guide shows runs, and writes what the native build writes
+# for the same arguments. The Windows guide's commands ("    > ...") run in cmd under Wine, the
+# DOS guide's ("    C:\> ...") in DOSBox, and the Linux guide's ("    $ ...") in bash, with a
+# home folder of the check's own.
+#   check_guides.sh DIST_DIR SOURCE_DIR
+# SOURCE_DIR is a checkout whose release files are in DIST_DIR: its native build (build/) gives
+# the expected output, and its DOS build (build-dos/) the test runner CAPTURE.COM.
+set -euo pipefail
+dist=$(cd "$1" && pwd) source=$(cd "$2" && pwd)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$source/build/CMakeCache.txt")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# check_text FILE crlf|lf
+check_text() {
+    local file=$1 ends=$2 name=${1#"$scratch"/}
+    ! LC_ALL=C grep -q '[^ -~'$'\r'']' "$file" || fail "$name holds a character outside ASCII"
+    if [ "$ends" = crlf ]; then
+        ! grep -q $'[^\r]$\|^$' "$file" || fail "$name has a line that does not end in CR LF"
+    else
+        ! grep -q $'\r' "$file" || fail "$name holds a carriage return"
+    fi
+    tr -d '\r' <"$file" | awk -v name="$name" 'length > 78 {
+        print "FAIL: " name ", line " NR ", is " length " columns wide"; bad = 1 } END { exit bad }'
+    echo "$name: ASCII, $ends, at most 78 columns"
+}
+
+# The commands a guide shows after the prompt given, one a line.
+commands() { tr -d '\r' <"$1" | sed -n "s/^    $2//p"; }
+
+# What the native build writes for a command line, as DOS text would show it.
+expected() {
+    # shellcheck disable=SC2086 # the command's words are its arguments
+    set -- $1
+    "$source/build/kestrav" "${@:2}" | sed 's/\xE2\x96\xA0/\xFE/; s/$/\r/'
+}
+
+# Windows: cmd runs each command in the unpacked folder.
+unzip -q "$dist/kestrav-$version-windows-x86_64.zip" -d "$scratch/windows"
+folder=$scratch/windows/kestrav-$version-windows-x86_64
+[ ! -e "$folder/README.md" ] || fail "the Windows zip holds README.md"
+for file in README.TXT KESTRAV.TXT LICENSE.TXT; do check_text "$folder/$file" crlf; done
+export WINEPREFIX=$scratch/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+"$wine" wineboot --init >/dev/null 2>&1
+while read -r command; do
+    (cd "$folder" && "$wine" cmd /c "$command") >"$scratch/actual" 2>/dev/null ||
+        fail "Windows: '$command' fails"
+    expected "$command" | cmp -s - "$scratch/actual" || fail "Windows: '$command' writes otherwise"
+    echo "Windows: '$command' runs"
+done < <(commands "$folder/README.TXT" '> ')
+
+# DOS: each command runs in DOSBox.
+unzip -q "$dist/kestrav-$version-dos.zip" -d "$scratch/dos"
+for file in DOC/KESTRAV/README.TXT DOC/KESTRAV/KESTRAV.TXT DOC/KESTRAV/LICENSE.TXT; do
+    check_text "$scratch/dos/$file" crlf
+done
+[ ! -e "$scratch/dos/DOC/KESTRAV/README.md" ] || fail "the DOS zip holds README.md"
+cmake --build "$source/build-dos" --target dos_capture >/dev/null
+while read -r command; do
+    # shellcheck disable=SC2086 # the command's words are its arguments
+    DOS_CAPTURE=$source/build-dos/capture.com "$source/tests/dos/run_in_dosbox.sh" \
+        "$scratch/dos/BIN/KESTRAV.COM" ${command#* } >"$scratch/actual" ||
+        fail "DOS: '$command' fails"
+    expected "$command" | cmp -s - "$scratch/actual" || fail "DOS: '$command' writes otherwise"
+    echo "DOS: '$command' runs"
+done < <(commands "$scratch/dos/DOC/KESTRAV/README.TXT" 'C:\\> ')
+
+# Linux: bash runs each command in the unpacked folder, for a home of the check's own.
+tar -xzf "$dist/kestrav-$version-linux-x86_64.tar.gz" -C "$scratch"
+folder=$scratch/kestrav-$version-linux-x86_64
+[ -f "$folder/kestrav.1" ] || fail "the Linux tarball holds no manual page"
+[ ! -e "$folder/README.md" ] || fail "the Linux tarball holds README.md"
+check_text "$folder/README" lf
+mkdir "$scratch/home"
+while read -r command; do
+    (cd "$folder" && HOME=$scratch/home bash -c "$command") >"$scratch/actual" ||
+        fail "Linux: '$command' fails"
+    case $command in
+    ./kestrav*) expected "${command#./}" | tr -d '\r' | sed 's/\xFE/\xE2\x96\xA0/' |
+        cmp -s - "$scratch/actual" || fail "Linux: '$command' writes otherwise" ;;
+    esac
+    echo "Linux: '$command' runs"
+done < <(commands "$folder/README" '\$ ')
+"$scratch/home/.local/bin/kestrav" 1M | cmp -s - <("$source/build/kestrav" 1M) ||
+    fail "Linux: the installed kestrav does not run"
+[ -f "$scratch/home/.local/share/man/man1/kestrav.1" ] || fail "Linux: the manual page is not installed"
+echo "the guides read and their commands run"
