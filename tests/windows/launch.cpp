@@ -2,7 +2,10 @@
 // any Windows program can, lets it write to the standard handles it inherits, and ends with the
 // program's exit status.
 //
-//     launch PROGRAM COMMAND-LINE-FILE
+//     launch [/CONIN] PROGRAM COMMAND-LINE-FILE
+//
+// With /CONIN the program's standard output is the console's input buffer: a console handle,
+// as GetConsoleMode finds, to which no write succeeds.
 //
 // The file holds the whole command line in UTF-8, where a three-byte sequence may also stand for
 // a lone surrogate: no Unix command line, and so no command line that Wine is given, can carry
@@ -14,6 +17,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -65,10 +69,13 @@ bool read_file(const wchar_t *name, std::string &contents) {
 } // namespace
 
 int wmain(int argc, wchar_t *argv[]) {
+    const bool console_input = argc > 1 && std::wcscmp(argv[1], L"/CONIN") == 0;
+    const int first = console_input ? 2 : 1;
     std::string text;
     std::wstring command_line;
-    if (argc != 3 || !read_file(argv[2], text) || !utf16_from_utf8(text, command_line)) {
-        std::fputs("launch: usage: launch PROGRAM COMMAND-LINE-FILE (in UTF-8)\n", stderr);
+    if (argc != first + 2 || !read_file(argv[first + 1], text) ||
+        !utf16_from_utf8(text, command_line)) {
+        std::fputs("launch: usage: launch [/CONIN] PROGRAM COMMAND-LINE-FILE (in UTF-8)\n", stderr);
         return LAUNCH_FAILED;
     }
     STARTUPINFOW startup{};
@@ -77,9 +84,19 @@ int wmain(int argc, wchar_t *argv[]) {
     startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
     startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
     startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    if (console_input) {
+        SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+        startup.hStdOutput =
+            CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                        &inherited, OPEN_EXISTING, 0, nullptr);
+        if (startup.hStdOutput == INVALID_HANDLE_VALUE) {
+            std::fputs("launch: there is no console\n", stderr);
+            return LAUNCH_FAILED;
+        }
+    }
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(argv[1], command_line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                        &startup, &process)) {
+    if (!CreateProcessW(argv[first], command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                        nullptr, &startup, &process)) {
         std::fprintf(stderr, "launch: cannot start the program (error %lu)\n", GetLastError());
         return LAUNCH_FAILED;
     }
