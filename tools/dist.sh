@@ -9,6 +9,8 @@
 #   kestrav-VERSION-dos.zip              a DOS package: BIN/KESTRAV.COM, DOC/KESTRAV/README.TXT
 #                                        (the guide), KESTRAV.TXT and LICENSE.TXT,
 #                                        APPINFO/KESTRAV.LSM
+#   kestrav-VERSION-wasi.wasm            the WASI command, for any WASI preview1 runtime
+#   kestrav-VERSION-web.zip              the web page: index.html, its scripts, kestrav.wasm
 #   kestrav_VERSION_ARCH.deb             the Debian package, for amd64 and each ARCH of
 #                                        DEB_TARGETS (cross-built; apt must know ARCH, as
 #                                        tools/target_libraries.sh says)
@@ -40,7 +42,7 @@ build_package() {
 }
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
-builds=("release" windows dos)
+builds=("release" windows dos wasi)
 for target in $LINUX_TARGETS; do builds+=("linux-${target#*:}"); done
 for architecture in $DEB_TARGETS; do builds+=("package-$architecture"); done
 pids=()
@@ -48,6 +50,7 @@ for build in "${builds[@]}"; do
     case $build in
     release) build_release ;;
     package-*) build_package "${build#package-}" ;;
+    wasi) cmake --preset wasi && cmake --build --preset wasi --target web_page ;;
     *) build_program "$build" ;;
     esac >"$logs/$build.log" 2>&1 &
     pids+=($!)
@@ -73,7 +76,7 @@ normalise_modes() {
     find "$1" -type d -exec chmod 0755 {} +
     find "$1" -type f -exec chmod 0644 {} +
     shift
-    chmod 0755 "$@"
+    [ $# -eq 0 ] || chmod 0755 "$@"
 }
 
 # Each archive holds the files below a folder of the stage of its own, named by their paths
@@ -132,6 +135,14 @@ dos_text LICENSE "$folder/DOC/KESTRAV/LICENSE.TXT"
 dos_text build/doc/kestrav.lsm "$folder/APPINFO/KESTRAV.LSM"
 normalise_modes "$folder" "$folder/BIN/KESTRAV.COM"
 zip_of "$folder" "$name.zip"
+
+# The WebAssembly command, and the web page that runs it, index.html at the top of its zip.
+cp build-wasi/kestrav.wasm "dist/kestrav-$version-wasi.wasm"
+chmod 0644 "dist/kestrav-$version-wasi.wasm"
+mkdir -p "$stage/web"
+cp build-wasi/web/* "$stage/web/"
+normalise_modes "$stage/web"
+zip_of "$stage/web" "kestrav-$version-web.zip"
 
 cpack --config build/CPackConfig.cmake -G DEB -B "$stage/deb"
 mv "$stage/deb/kestrav_${version}_"*.deb dist/

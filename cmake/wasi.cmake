@@ -1,0 +1,19 @@
+# Cross-builds kestrav.wasm, a WASI preview1 command, with Debian's clang, lld and wasi-libc, and
+# runs what the build runs (the tests) under Node's node:wasi. The page in platform/web runs the
+# same module in a browser.
+set(CMAKE_SYSTEM_NAME Generic)
+set(CMAKE_SYSTEM_PROCESSOR wasm32)
+set(KESTRAV_PLATFORM wasi)
+
+set(CMAKE_CXX_COMPILER clang++)
+set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
+set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -fno-rtti")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,--strip-all")
+set(CMAKE_EXECUTABLE_SUFFIX_CXX .wasm)
+
+find_program(KESTRAV_NODE NAMES node nodejs)
+if(KESTRAV_NODE)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${KESTRAV_NODE} --no-warnings
+        ${CMAKE_CURRENT_LIST_DIR}/../tests/wasi/run_wasi.mjs)
+endif()
+set(KESTRAV_EMULATOR_PACKAGE nodejs)

@@ -1,0 +1,90 @@
+// The few WASI preview1 imports that kestrav.wasm uses, enough to run it as one command line
+// runs one process: its arguments, standard output and standard error caught as bytes, and its
+// exit status.
+
+const ERRNO_SUCCESS = 0;
+const ERRNO_BADF = 8;
+const ERRNO_SPIPE = 70;
+const FILETYPE_REGULAR_FILE = 4;
+const STANDARD_OUTPUT = 1;
+const STANDARD_ERROR = 2;
+
+// Thrown by proc_exit to end the run where the program ends it.
+class Exit {
+  constructor(status) {
+    this.status = status;
+  }
+}
+
+// Runs the compiled module once, in a new instance, with the arguments given (the first is the
+// program's name). Returns { status, stdout, stderr }, the streams as Uint8Arrays.
+export function runCommand(module, args) {
+  const encoded = args.map((argument) => new TextEncoder().encode(argument + "\0"));
+  const streams = { [STANDARD_OUTPUT]: [], [STANDARD_ERROR]: [] };
+  let memory = null;
+  const view = () => new DataView(memory.buffer);
+  const bytes = () => new Uint8Array(memory.buffer);
+
+  const imports = {
+    args_sizes_get(count, size) {
+      view().setUint32(count, encoded.length, true);
+      view().setUint32(size, encoded.reduce((total, argument) => total + argument.length, 0), true);
+      return ERRNO_SUCCESS;
+    },
+    args_get(pointers, buffer) {
+      for (const [index, argument] of encoded.entries()) {
+        view().setUint32(pointers + 4 * index, buffer, true);
+        bytes().set(argument, buffer);
+        buffer += argument.length;
+      }
+      return ERRNO_SUCCESS;
+    },
+    fd_write(fd, vectors, count, written) {
+      if (!(fd in streams)) {
+        return ERRNO_BADF;
+      }
+      let total = 0;
+      for (let index = 0; index < count; ++index) {
+        const start = view().getUint32(vectors + 8 * index, true);
+        const length = view().getUint32(vectors + 8 * index + 4, true);
+        streams[fd].push(bytes().slice(start, start + length));
+        total += length;
+      }
+      view().setUint32(written, total, true);
+      return ERRNO_SUCCESS;
+    },
+    // The streams are files that take every byte: written in large pieces, never seekable.
+    fd_fdstat_get(fd, stat) {
+      if (!(fd in streams)) {
+        return ERRNO_BADF;
+      }
+      bytes().fill(0, stat, stat + 24);
+      view().setUint8(stat, FILETYPE_REGULAR_FILE);
+      view().setBigUint64(stat + 8, 0xffffffffn, true);
+      return ERRNO_SUCCESS;
+    },
+    fd_seek: () => ERRNO_SPIPE,
+    fd_close: () => ERRNO_SUCCESS,
+    proc_exit(status) {
+      throw new Exit(status);
+    },
+  };
+
+  const instance = new WebAssembly.Instance(module, { wasi_snapshot_preview1: imports });
+  memory = instance.exports.memory;
+  let status = 0;
+  try {
+    instance.exports._start();
+  } catch (error) {
+    if (!(error instanceof Exit)) {
+      throw error;
+    }
+    status = error.status;
+  }
+  const joined = (pieces) => {
+    const all = new Uint8Array(pieces.reduce((total, piece) => total + piece.length, 0));
+    pieces.reduce((at, piece) => (all.set(piece, at), at + piece.length), 0);
+    return all;
+  };
+  return { status, stdout: joined(streams[STANDARD_OUTPUT]), stderr: joined(streams[STANDARD_ERROR]) };
+}

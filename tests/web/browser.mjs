@@ -1,0 +1,61 @@
+// What the page's test and benchmark share: a server of their own for the page on 127.0.0.1,
+// and a headless Chromium, found on the PATH or in CHROMIUM, opened on it.
+import { spawnSync } from "node:child_process";
+import { readFile } from "node:fs/promises";
+import { createServer } from "node:http";
+import { extname, join, normalize } from "node:path";
+import puppeteer from "puppeteer-core";
+
+const TYPES = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript; charset=utf-8",
+  ".wasm": "application/wasm",
+};
+
+// Serves the files of a folder, and nothing outside it; stopped with close().
+export async function serve(folder) {
+  const server = createServer(async (request, response) => {
+    const path = new URL(request.url, "http://127.0.0.1").pathname;
+    const file = normalize(join(folder, path === "/" ? "index.html" : path));
+    try {
+      if (!file.startsWith(folder)) {
+        throw new Error("outside the page");
+      }
+      const body = await readFile(file);
+      response.writeHead(200, { "Content-Type": TYPES[extname(file)] ?? "application/octet-stream" });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  return { origin: `http://127.0.0.1:${server.address().port}`, close: () => server.close() };
+}
+
+function chromiumPath() {
+  if (process.env.CHROMIUM) {
+    return process.env.CHROMIUM;
+  }
+  const found = spawnSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" });
+  if (found.status !== 0) {
+    throw new Error("chromium is not on the PATH; set CHROMIUM to the browser");
+  }
+  return found.stdout.trim();
+}
+
+// A headless Chromium that reaches for nothing beyond what it is asked to open; as root it
+// needs --no-sandbox, which no other user should be given.
+export async function launch() {
+  const args = [
+    "--disable-gpu",
+    "--disable-quic",
+    "--no-first-run",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+  ];
+  if (process.getuid?.() === 0) {
+    args.push("--no-sandbox");
+  }
+  return puppeteer.launch({ executablePath: chromiumPath(), headless: true, args });
+}
