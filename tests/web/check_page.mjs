@@ -1,11 +1,11 @@
 // Checks the web page in headless Chromium against the command line: for each case typed (or
 // pasted) into the input, #report must hold exactly what the native build writes to standard
-// output for that text as its one argument. Also checks a shared ?size= link, the phone width,
-// that a missing kestrav.wasm shows a message, and that the page asks for nothing outside its
-// own origin and logs no error.
+// output for that text as its one argument, offline once the page is loaded. Also checks a
+// shared ?size= link, the phone width, that a missing or a broken kestrav.wasm shows a message,
+// and that the page asks for nothing outside its own origin and logs no error.
 //   node check_page.mjs WEB_FOLDER NATIVE_KESTRAV [SCREENSHOT.png]
 import { spawnSync } from "node:child_process";
-import { cp, mkdtemp, rm } from "node:fs/promises";
+import { cp, mkdtemp, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { launch, serve } from "./browser.mjs";
@@ -55,6 +55,7 @@ const report = (page) => page.$eval("#report", (element) => element.textContent)
 
 async function checkCases(browser, origin) {
   const page = await open(browser, origin, "/");
+  await page.setOfflineMode(true);
   for (const text of typed) {
     await page.$eval("#size", (input) => (input.value = ""));
     await page.type("#size", text);
@@ -105,17 +106,20 @@ async function checkLink(browser, origin) {
   await page.close();
 }
 
-// Without kestrav.wasm the page says so.
-async function checkMissingModule(browser) {
+// Without kestrav.wasm, or with one that is not WebAssembly, the page says so.
+async function checkMissingModule(browser, broken) {
   const copy = await mkdtemp(join(tmpdir(), "kestrav-page-"));
   await cp(folder, copy, { recursive: true });
   await rm(join(copy, "kestrav.wasm"));
+  if (broken) {
+    await writeFile(join(copy, "kestrav.wasm"), "<html>not found</html>");
+  }
   const server = await serve(copy);
   const page = await browser.newPage();
   await page.goto(server.origin + "/", { waitUntil: "networkidle0" });
   const text = await report(page);
   if (!text.includes("could not be loaded")) {
-    fail(`without kestrav.wasm the report shows ${JSON.stringify(text)}`);
+    fail(`with ${broken ? "a broken" : "no"} kestrav.wasm the report shows ${JSON.stringify(text)}`);
   }
   await page.close();
   server.close();
@@ -127,7 +131,8 @@ const browser = await launch();
 try {
   await checkCases(browser, server.origin);
   await checkLink(browser, server.origin);
-  await checkMissingModule(browser);
+  await checkMissingModule(browser, false);
+  await checkMissingModule(browser, true);
 } finally {
   await browser.close();
   server.close();
@@ -135,5 +140,5 @@ try {
 for (const failure of failures) {
   console.log(`FAIL: ${failure}`);
 }
-console.log(`${typed.length + pasted.length} cases, a shared link and a missing module checked`);
+console.log(`${typed.length + pasted.length} cases offline, a shared link, a missing and a broken module`);
 process.exit(failures.length === 0 ? 0 : 1);
