@@ -16,6 +16,17 @@ class Exit {
   }
 }
 
+// The pieces a stream was written in, as one array.
+function concatenate(pieces) {
+  const whole = new Uint8Array(pieces.reduce((total, piece) => total + piece.length, 0));
+  let at = 0;
+  for (const piece of pieces) {
+    whole.set(piece, at);
+    at += piece.length;
+  }
+  return whole;
+}
+
 // Runs the compiled module once, in a new instance, with the arguments given (the first is the
 // program's name). Returns { status, stdout, stderr }, the streams as Uint8Arrays.
 export function runCommand(module, args) {
@@ -81,10 +92,9 @@ export function runCommand(module, args) {
     }
     status = error.status;
   }
-  const joined = (pieces) => {
-    const all = new Uint8Array(pieces.reduce((total, piece) => total + piece.length, 0));
-    pieces.reduce((at, piece) => (all.set(piece, at), at + piece.length), 0);
-    return all;
+  return {
+    status,
+    stdout: concatenate(streams[STANDARD_OUTPUT]),
+    stderr: concatenate(streams[STANDARD_ERROR]),
   };
-  return { status, stdout: joined(streams[STANDARD_OUTPUT]), stderr: joined(streams[STANDARD_ERROR]) };
 }
