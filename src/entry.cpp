@@ -13,14 +13,6 @@
 #error "KESTRAV_VERSION and KESTRAV_CREDIT must be defined by the build"
 #endif
 
-// The banner's small filled square as text: code page 437's byte 0xFE on DOS and Windows,
-// U+25A0 in UTF-8 elsewhere.
-#if defined(_WIN32) || defined(__MSDOS__)
-#define BANNER_SQUARE "\xFE"
-#else
-#define BANNER_SQUARE "\xE2\x96\xA0"
-#endif
-
 #define PROGRAM_NAME "kestrav"
 
 namespace kestrav {
@@ -70,7 +62,12 @@ int write_outcome(int argc, const char *const *argv, SquareWriter write_square, 
 } // namespace
 
 int write_square_as_text() {
-    std::fputs(BANNER_SQUARE, stdout);
+    std::fputs("\xE2\x96\xA0", stdout); // U+25A0 in UTF-8
+    return 0;
+}
+
+int write_square_in_code_page_437() {
+    std::fputs("\xFE", stdout);
     return 0;
 }
 

@@ -17,9 +17,12 @@ inline constexpr int EXIT_CANNOT_RUN = 4;
 // keeps a failure in it).
 using SquareWriter = int (*)();
 
-// The square as text in the stream: code page 437's byte 0xFE on DOS and Windows, U+25A0 in
-// UTF-8 elsewhere. Returns 0.
+// The square as text in the stream, U+25A0 in UTF-8. Returns 0.
 int write_square_as_text();
+
+// The square as text in the stream for a platform whose text is in code page 437: the byte
+// 0xFE. Returns 0.
+int write_square_in_code_page_437();
 
 // Writes the usage text to standard output, its square through write_square; returns what
 // write_square returned.

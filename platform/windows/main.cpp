@@ -32,12 +32,12 @@ std::string utf8_from_utf16(const wchar_t *text) {
 }
 
 // On a console, U+25A0 through WriteConsoleW, after what the stream holds; in a file or a pipe,
-// the square as text, like the text around it. The console's code page stays as it is.
+// code page 437's square, like the DOS text around it. The console's code page stays as it is.
 int write_square() {
     const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
     DWORD mode = 0;
     if (!GetConsoleMode(output, &mode)) {
-        return kestrav::write_square_as_text();
+        return kestrav::write_square_in_code_page_437();
     }
     std::fflush(stdout);
     DWORD written = 0;

@@ -1,9 +1,9 @@
-// The string functions the program's headers call on.
+// strlen, which the program's views of its arguments call on.
 
 #include <cstddef>
 #include <cstring>
 
-extern "C" std::size_t strlen(const char *text) noexcept {
+extern "C" std::size_t strlen(const char *text) {
     std::size_t length = 0;
     while (text[length] != '\0') {
         ++length;

@@ -1,6 +1,4 @@
-// The formatted output the program calls: printf, fprintf, fputs and puts. The templates may use
-// the conversions %ld and %s, each with or without a width; any other text after a '%' is written
-// as it stands.
+// printf, fprintf, fputs and puts, on the streams of stream.cpp.
 
 #include "stream.h"
 
@@ -14,19 +12,18 @@ namespace {
 constexpr int DECIMAL_BASE = 10;
 
 // Each of these returns how many characters it wrote, counting a line feed as one.
-std::size_t put_padded(dos::Stream &stream, const char *text, std::size_t length,
-                       std::size_t width) {
+std::size_t put_padded(FILE &stream, const char *text, std::size_t length, std::size_t width) {
     std::size_t count = 0;
     for (; width > length + count; ++count) {
-        put(stream, ' ');
+        dos::put(stream, ' ');
     }
     for (std::size_t at = 0; at < length; ++at) {
-        put(stream, text[at]);
+        dos::put(stream, text[at]);
     }
     return count + length;
 }
 
-std::size_t put_long(dos::Stream &stream, long value, std::size_t width) {
+std::size_t put_long(FILE &stream, long value, std::size_t width) {
     char digits[1 + 3 * sizeof value]; // a sign, and under three digits a byte
     char *const end = digits + sizeof digits;
     char *first = end;
@@ -42,12 +39,12 @@ std::size_t put_long(dos::Stream &stream, long value, std::size_t width) {
     return put_padded(stream, first, static_cast<std::size_t>(end - first), width);
 }
 
-std::size_t put_formatted(dos::Stream &stream, const char *format, std::va_list arguments) {
+std::size_t put_formatted(FILE &stream, const char *format, std::va_list arguments) {
     std::size_t count = 0;
     while (*format != '\0') {
         const char *const conversion = format;
         if (*format++ != '%') {
-            put(stream, *conversion);
+            dos::put(stream, *conversion);
             ++count;
             continue;
         }
@@ -70,9 +67,9 @@ std::size_t put_formatted(dos::Stream &stream, const char *format, std::va_list 
     return count;
 }
 
-int print(dos::Stream &stream, const char *format, std::va_list arguments) {
+int print(FILE &stream, const char *format, std::va_list arguments) {
     const bool failed_before = stream.failed;
-    return finish(stream, failed_before, put_formatted(stream, format, arguments));
+    return dos::finish(stream, failed_before, put_formatted(stream, format, arguments));
 }
 
 } // namespace
@@ -82,7 +79,7 @@ extern "C" {
 int fprintf(FILE *file, const char *format, ...) {
     std::va_list arguments;
     va_start(arguments, format);
-    const int result = print(dos::stream_of(file), format, arguments);
+    const int result = print(*file, format, arguments);
     va_end(arguments);
     return result;
 }
@@ -90,23 +87,23 @@ int fprintf(FILE *file, const char *format, ...) {
 int printf(const char *format, ...) {
     std::va_list arguments;
     va_start(arguments, format);
-    const int result = print(dos::stream_of(stdout), format, arguments);
+    const int result = print(*stdout, format, arguments);
     va_end(arguments);
     return result;
 }
 
 int fputs(const char *text, FILE *file) {
-    dos::Stream &stream = dos::stream_of(file);
+    FILE &stream = *file;
     const bool failed_before = stream.failed;
-    return finish(stream, failed_before, put_padded(stream, text, std::strlen(text), 0));
+    return dos::finish(stream, failed_before, put_padded(stream, text, std::strlen(text), 0));
 }
 
 int puts(const char *text) {
-    dos::Stream &stream = dos::stream_of(stdout);
+    FILE &stream = *stdout;
     const bool failed_before = stream.failed;
     const std::size_t count = put_padded(stream, text, std::strlen(text), 0);
-    put(stream, '\n');
-    return finish(stream, failed_before, count + 1);
+    dos::put(stream, '\n');
+    return dos::finish(stream, failed_before, count + 1);
 }
 
 } // extern "C"

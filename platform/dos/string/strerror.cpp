@@ -1,24 +1,10 @@
-// errno and the words for its values, which are DOS error codes.
+// The words for errno's values, which are DOS error codes.
 
 #include "dos.h"
 
-#include <cerrno>
 #include <cstring>
 
-namespace {
-
-int error_number;
-
-} // namespace
-
-extern "C" {
-
-int *__errno_location() noexcept {
-    return &error_number;
-}
-
-// The text is the library's own; as in C, the caller must not change it.
-char *strerror(int code) noexcept {
+extern "C" char *strerror(int code) {
     const char *text = "unknown error";
     switch (code) {
     case dos::ERROR_ACCESS_DENIED:
@@ -35,5 +21,3 @@ char *strerror(int code) noexcept {
     }
     return const_cast<char *>(text);
 }
-
-} // extern "C"
