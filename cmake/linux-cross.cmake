@@ -1,36 +1,29 @@
-# Cross-builds for Linux on another processor with Debian's cross toolchain for the GNU triple
-# KESTRAV_TRIPLE (a cache variable, set by each preset), and runs what the build runs (the tests)
-# under qemu-user, with the toolchain's own libraries for a program that is not static.
-if(NOT KESTRAV_TRIPLE)
-    message(FATAL_ERROR "Set KESTRAV_TRIPLE to the GNU triple of the target, such as "
-        "arm-linux-gnueabihf.")
-endif()
-# The compiler checks run this file again in projects of their own, which need the triple too.
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES KESTRAV_TRIPLE)
-
-# For each triple: the processor as CMake names it, the Debian architecture whose package
-# flags and package name apply, and the qemu-user program that runs it. Neither of the last two
-# follows from the triple.
-set(targets
-    "aarch64-linux-gnu aarch64 arm64 qemu-aarch64"
-    "arm-linux-gnueabi arm armel qemu-arm"
-    "arm-linux-gnueabihf arm armhf qemu-arm"
-    "i686-linux-gnu i686 i386 qemu-i386"
-    "powerpc64le-linux-gnu ppc64le ppc64el qemu-ppc64le"
-    "riscv64-linux-gnu riscv64 riscv64 qemu-riscv64"
-    "s390x-linux-gnu s390x s390x qemu-s390x")
-foreach(target IN LISTS targets)
-    separate_arguments(target)
-    list(GET target 0 triple)
-    if(triple STREQUAL KESTRAV_TRIPLE)
-        list(GET target 1 CMAKE_SYSTEM_PROCESSOR)
-        list(GET target 2 KESTRAV_DEBIAN_ARCH)
-        list(GET target 3 qemu)
+# Cross-builds for Linux on another processor with Debian's cross toolchain for the Debian
+# architecture KESTRAV_ARCH (a cache variable, which the presets take from the environment), as
+# its row of linux-machines.txt describes it, and runs what the build runs (the tests) under
+# qemu-user, with the toolchain's own libraries for a program that is not static.
+set(machines ${CMAKE_CURRENT_LIST_DIR}/linux-machines.txt)
+file(STRINGS ${machines} rows REGEX "^[^#]")
+set(known "")
+foreach(row IN LISTS rows)
+    separate_arguments(row UNIX_COMMAND "${row}")
+    list(GET row 0 architecture)
+    list(APPEND known ${architecture})
+    if(architecture STREQUAL KESTRAV_ARCH)
+        list(GET row 1 KESTRAV_TRIPLE)
+        list(GET row 2 CMAKE_SYSTEM_PROCESSOR)
+        list(GET row 3 qemu)
     endif()
 endforeach()
-if(NOT KESTRAV_DEBIAN_ARCH)
-    message(FATAL_ERROR "No Debian architecture is known for the triple ${KESTRAV_TRIPLE}.")
+if(NOT KESTRAV_TRIPLE)
+    list(JOIN known " " known)
+    message(FATAL_ERROR "Set KESTRAV_ARCH to one of the architectures of ${machines}: ${known} "
+        "(for a preset, in the environment: KESTRAV_ARCH=armhf cmake --workflow --preset "
+        "linux-cross).")
 endif()
+set(KESTRAV_DEBIAN_ARCH ${KESTRAV_ARCH})
+# The compiler checks run this file again in projects of their own, which need the row too.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES KESTRAV_ARCH)
 set(CMAKE_SYSTEM_NAME Linux)
 
 set(CMAKE_CXX_COMPILER ${KESTRAV_TRIPLE}-g++)
