@@ -3,7 +3,8 @@
 # form `sha256sum -c SHA256SUMS` checks:
 #   kestrav-VERSION-linux-ARCH.tar.gz    the static executable, its manual page, the guide
 #                                        README, LICENSE and CHANGELOG, in one folder named
-#                                        like the file, for each ARCH of LINUX_TARGETS
+#                                        like the file, for x86_64 and each architecture of
+#                                        cmake/linux-machines.txt
 #   kestrav-VERSION-windows-x86_64.zip   kestrav.exe, the guide README.TXT, the manual as
 #                                        KESTRAV.TXT and LICENSE.TXT, the same way
 #   kestrav-VERSION-dos.zip              a DOS package: BIN/KESTRAV.COM, DOC/KESTRAV/README.TXT
@@ -11,23 +12,24 @@
 #                                        APPINFO/KESTRAV.LSM
 #   kestrav-VERSION-wasi.wasm            the WASI command, for any WASI preview1 runtime
 #   kestrav-VERSION-web.zip              the web page: index.html, its scripts, kestrav.wasm
-#   kestrav_VERSION_ARCH.deb             the Debian package, for amd64 and each ARCH of
-#                                        DEB_TARGETS (cross-built; apt must know ARCH, as
-#                                        tools/target_libraries.sh says)
+#   kestrav_VERSION_ARCH.deb             the Debian package, for amd64 and each architecture
+#                                        that the table gives one (cross-built; apt must know
+#                                        ARCH, as tools/target_libraries.sh says)
 # Texts for Windows and DOS are in DOS text, with CR LF line ends. The same commit gives the
-# same bytes wherever and whenever it is built: every time stamp is SOURCE_DATE_EPOCH (by
-# default the time of the last commit), every owner is root, and files go in name order.
+# same bytes wherever and whenever it is built, whatever the umask and the path of the clone:
+# every time stamp is SOURCE_DATE_EPOCH (by default the time of the last commit), every owner is
+# root, every mode is set, files go in name order, and no path of the build goes into a program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 export SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C
+# CPack gives the members of a Debian package the modes its files are made with.
+umask 022
 
-# The static Linux programs: the name in the file's name, and the build that makes it.
-LINUX_TARGETS="x86_64:static arm64 armel armhf i386 ppc64el riscv64 s390x"
-
-# The Debian packages cross-built for other architectures: riscv64 has no Debian 12 archive
-# whose libraries a package could depend on.
-DEB_TARGETS="arm64 armel armhf i386 ppc64el s390x"
+# The cross-built Linux programs and Debian packages, from the table of machines.
+machines=cmake/linux-machines.txt
+read -ra cross_architectures <<<"$(awk '!/^#/ && NF { printf "%s ", $1 }' "$machines")"
+read -ra deb_architectures <<<"$(awk '!/^#/ && $6 == "yes" { printf "%s ", $1 }' "$machines")"
 
 # The release build makes the manual page and the Debian package too; the others need only the
 # program, or the package. Each build stands alone, so they run side by side; a failed one shows
@@ -37,20 +39,22 @@ build_program() { cmake --preset "$1" && cmake --build --preset "$1" --target ke
 build_package() {
     local libraries
     libraries=$(tools/target_libraries.sh "$1" "build-package-$1/target-libraries") &&
-        cmake --preset "package-$1" -DKESTRAV_TARGET_LIBRARIES="$libraries" &&
-        cmake --build --preset "package-$1"
+        KESTRAV_ARCH=$1 cmake --preset package-cross -DKESTRAV_TARGET_LIBRARIES="$libraries" &&
+        KESTRAV_ARCH=$1 cmake --build --preset package-cross
 }
 logs=$(mktemp -d)
-trap 'rm -rf "$logs"' EXIT
-builds=("release" windows dos wasi)
-for target in $LINUX_TARGETS; do builds+=("linux-${target#*:}"); done
-for architecture in $DEB_TARGETS; do builds+=("package-$architecture"); done
+trap 'rm -rf "$logs" || true' EXIT
+builds=(release windows dos wasi linux-static)
+for architecture in "${cross_architectures[@]}"; do builds+=("linux-$architecture"); done
+for architecture in "${deb_architectures[@]}"; do builds+=("package-$architecture"); done
 pids=()
 for build in "${builds[@]}"; do
     case $build in
     release) build_release ;;
     package-*) build_package "${build#package-}" ;;
     wasi) cmake --preset wasi && cmake --build --preset wasi --target web_page ;;
+    linux-static) build_program linux-static ;;
+    linux-*) KESTRAV_ARCH=${build#linux-} build_program linux-cross ;;
     *) build_program "$build" ;;
     esac >"$logs/$build.log" 2>&1 &
     pids+=($!)
@@ -101,7 +105,7 @@ zip_of() {
 # The manual page as plain ASCII text, for the Windows and DOS packages.
 groff -man -Tascii -P-cbou build/doc/kestrav.1 >"$stage/kestrav.txt"
 
-for target in $LINUX_TARGETS; do
+for target in x86_64:static "${cross_architectures[@]}"; do
     build=build-${target#*:}
     name=kestrav-$version-linux-${target%%:*}
     folder=$stage/$name/$name
@@ -146,7 +150,7 @@ zip_of "$stage/web" "kestrav-$version-web.zip"
 
 cpack --config build/CPackConfig.cmake -G DEB -B "$stage/deb"
 mv "$stage/deb/kestrav_${version}_"*.deb dist/
-for architecture in $DEB_TARGETS; do
+for architecture in "${deb_architectures[@]}"; do
     cpack --config "build-package-$architecture/CPackConfig.cmake" -G DEB \
         -B "$stage/deb-$architecture"
     mv "$stage/deb-$architecture/kestrav_${version}_$architecture.deb" dist/
