@@ -17,6 +17,9 @@ if(KESTRAV_DPKG_BUILDFLAGS)
     endforeach()
     string(APPEND CMAKE_CXX_FLAGS " ${CPPFLAGS} ${CXXFLAGS}")
     string(APPEND CMAKE_EXE_LINKER_FLAGS " ${LDFLAGS}")
+    # dpkg-buildflags leaves the map out where the path holds a blank, which its flags cannot
+    # quote; a compile option can, so the build's paths stay out of the program wherever it lies.
+    add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.")
 else()
     message(WARNING "dpkg-buildflags is missing (Debian's dpkg-dev package): building without "
         "the distribution's hardening flags.")

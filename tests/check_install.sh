@@ -4,20 +4,12 @@
 # without a warning, the README, the changelog and the licence, and that lintian finds no
 # error and no warning in the Debian package.
 #   check_install.sh SOURCE_DIR BUILD_DIR VERSION MAINTAINER GOLDEN_REPORT_1M
-# Exits 77 (skipped) where a tool it needs is missing, except under CI, where that fails.
+# It needs cpack, dpkg-deb, dpkg-shlibdeps, groff, zcat and lintian.
 set -euo pipefail
 source=$1 build=$2 version=$3 maintainer=$4 golden=$5
 
-for tool in cpack dpkg-deb dpkg-shlibdeps groff zcat lintian; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "$tool is not installed"
-        [ -n "${CI:-}" ] && exit 1
-        exit 77
-    fi
-done
-
 scratch=$(mktemp -d "$build/install-check.XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
+trap 'rm -rf "$scratch" || true' EXIT
 
 fail() {
     echo "FAIL: $*"

@@ -36,7 +36,7 @@ if [ ${#tail} -gt 126 ]; then
 fi
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'rm -rf "$work" || true' EXIT
 mkdir "$work/c"
 cp "$program" "$work/c/PROGRAM.COM"
 cp "$capture" "$work/c/CAPTURE.COM"

@@ -14,8 +14,14 @@ const [folder, native, screenshot] = process.argv.slice(2).map((path) => resolve
 const failures = [];
 const fail = (message) => failures.push(message);
 
+// What the native program writes for the text; a run that ends otherwise than with a report, the
+// usage text or a refusal (status 0, 1 or 2) stops the test, as the reference itself failed.
 function expected(text) {
   const run = spawnSync(native, [text], { encoding: "utf8" });
+  if (run.error || ![0, 1, 2].includes(run.status)) {
+    const why = run.error?.message ?? `status ${run.status ?? run.signal}: ${run.stderr}`;
+    throw new Error(`the reference program ${native} failed for ${JSON.stringify(text)}: ${why}`);
+  }
   return run.stdout;
 }
 

@@ -6,15 +6,9 @@
 # handle that takes no write (LAUNCH.EXE /CONIN gives it the console's input), the usage text
 # must end in status 3 and the write error's message.
 #   check_console.sh WINE64 KESTRAV.EXE LAUNCH.EXE
-# Wine's settings (WINEPREFIX and the like) come from the environment. Without tmux it exits 77
-# (skipped), except under CI, where that fails.
+# Wine's settings (WINEPREFIX and the like) come from the environment. It needs tmux.
 set -euo pipefail
 wine=$1 program=$2 launcher=$3
-if ! command -v tmux >/dev/null; then
-    echo "tmux is not installed"
-    [ -n "${CI:-}" ] && exit 1
-    exit 77
-fi
 fail() {
     echo "FAIL: $*"
     exit 1

@@ -2,9 +2,9 @@
 # Runs the static analysers on the program's sources, as CI does: clang-tidy with the
 # repository's .clang-tidy, and cppcheck. Both read the compile commands of a build, by default
 # build-test, which `cmake --workflow --preset test` makes.
-#   tests/static_analysis.sh [BUILD_DIR]
+#   tests/checks/static_analysis.sh [BUILD_DIR]
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 build=${1:-build-test}
 
 # clang-tidy counts on standard error the warnings it suppresses in the system headers.

@@ -6,13 +6,29 @@
 # DOS guide's ("    C:\> ...") in DOSBox, and the Linux guide's ("    $ ...") in bash, with a
 # home folder of the check's own.
 #   check_guides.sh DIST_DIR SOURCE_DIR
-# SOURCE_DIR is a checkout whose release files are in DIST_DIR: its native build (build/) gives
-# the expected output, and its DOS build (build-dos/) the test runner CAPTURE.COM.
+# SOURCE_DIR is the checkout the release files in DIST_DIR were built from: its release build
+# (build/) gives the expected output, and its DOS build (build-dos/) the test runner CAPTURE.COM;
+# the check builds both there, where tools/dist.sh has not already.
 set -euo pipefail
 dist=$(cd "$1" && pwd) source=$(cd "$2" && pwd)
+(cd "$source" && cmake --preset release && cmake --build --preset release --target kestrav &&
+    cmake --preset dos && cmake --build --preset dos --target dos_capture) >/dev/null
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$source/build/CMakeCache.txt")
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+export WINEPREFIX=$scratch/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+
+# Wine's server goes on writing to its prefix after the last program ends: it is stopped, and
+# waited for, before the scratch folder goes. Nothing here can fail a check that passed.
+end_wine() {
+    [ ! -d "$WINEPREFIX" ] || { "$wineserver" -k 2>/dev/null; "$wineserver" -w 2>/dev/null; } || true
+}
+clean_up() {
+    end_wine
+    rm -rf "$scratch" || echo "warning: could not remove $scratch"
+}
+trap clean_up EXIT
 fail() {
     echo "FAIL: $*"
     exit 1
@@ -47,8 +63,6 @@ unzip -q "$dist/kestrav-$version-windows-x86_64.zip" -d "$scratch/windows"
 folder=$scratch/windows/kestrav-$version-windows-x86_64
 [ ! -e "$folder/README.md" ] || fail "the Windows zip holds README.md"
 for file in README.TXT KESTRAV.TXT LICENSE.TXT; do check_text "$folder/$file" crlf; done
-export WINEPREFIX=$scratch/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 "$wine" wineboot --init >/dev/null 2>&1
 while read -r command; do
     (cd "$folder" && "$wine" cmd /c "$command") >"$scratch/actual" 2>/dev/null ||
@@ -56,6 +70,7 @@ while read -r command; do
     expected "$command" | cmp -s - "$scratch/actual" || fail "Windows: '$command' writes otherwise"
     echo "Windows: '$command' runs"
 done < <(commands "$folder/README.TXT" '> ')
+end_wine
 
 # DOS: each command runs in DOSBox.
 unzip -q "$dist/kestrav-$version-dos.zip" -d "$scratch/dos"
@@ -63,7 +78,6 @@ for file in DOC/KESTRAV/README.TXT DOC/KESTRAV/KESTRAV.TXT DOC/KESTRAV/LICENSE.T
     check_text "$scratch/dos/$file" crlf
 done
 [ ! -e "$scratch/dos/DOC/KESTRAV/README.md" ] || fail "the DOS zip holds README.md"
-cmake --build "$source/build-dos" --target dos_capture >/dev/null
 while read -r command; do
     # shellcheck disable=SC2086 # the command's words are its arguments
     DOS_CAPTURE=$source/build-dos/capture.com "$source/tests/dos/run_in_dosbox.sh" \

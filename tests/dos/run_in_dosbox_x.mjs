@@ -92,7 +92,7 @@ async function runOnce(cputype, capture, program, ...args) {
   });
   const emulators = loadEmulators();
   if (emulators === null) {
-    fail("the npm package emulators is not installed (npm ci --prefix tests/dos/old_cpu)");
+    fail("the npm package emulators is not installed (npm ci --prefix tests)");
   }
   const dosboxConf = [
     "[cpu]",
