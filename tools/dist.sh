@@ -102,8 +102,8 @@ zip_of() {
         xargs "${as_root[@]}" cmake -E tar cf "$zip" --format=zip --)
 }
 
-# The manual page as plain ASCII text, for the Windows and DOS packages.
-groff -man -Tascii -P-cbou build/doc/kestrav.1 >"$stage/kestrav.txt"
+# The manual page as plain ASCII text, for the Windows and DOS packages, with their prompt.
+groff -man -Tascii -P-cbou -dprompt='C:\e>' build/doc/kestrav.1 >"$stage/kestrav.txt"
 
 for target in x86_64:static "${cross_architectures[@]}"; do
     build=build-${target#*:}

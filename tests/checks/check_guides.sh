@@ -87,7 +87,15 @@ while read -r command; do
     echo "DOS: '$command' runs"
 done < <(commands "$scratch/dos/DOC/KESTRAV/README.TXT" 'C:\\> ')
 
-# Linux: bash runs each command in the unpacked folder, for a home of the check's own.
+# Linux: bash runs each command in the unpacked folder, for a home of the check's own. Before
+# the removal the installed kestrav must run and its manual page be there; after it, nothing of
+# them may be left.
+installed_runs() {
+    "$scratch/home/.local/bin/kestrav" 1M | cmp -s - <("$source/build/kestrav" 1M) ||
+        fail "Linux: the installed kestrav does not run"
+    [ -f "$scratch/home/.local/share/man/man1/kestrav.1" ] ||
+        fail "Linux: the manual page is not installed"
+}
 tar -xzf "$dist/kestrav-$version-linux-x86_64.tar.gz" -C "$scratch"
 folder=$scratch/kestrav-$version-linux-x86_64
 [ -f "$folder/kestrav.1" ] || fail "the Linux tarball holds no manual page"
@@ -95,6 +103,9 @@ folder=$scratch/kestrav-$version-linux-x86_64
 check_text "$folder/README" lf
 mkdir "$scratch/home"
 while read -r command; do
+    case $command in
+    rm\ *) installed_runs && removal=$command ;;
+    esac
     (cd "$folder" && HOME=$scratch/home bash -c "$command") >"$scratch/actual" ||
         fail "Linux: '$command' fails"
     case $command in
@@ -103,7 +114,7 @@ while read -r command; do
     esac
     echo "Linux: '$command' runs"
 done < <(commands "$folder/README" '\$ ')
-"$scratch/home/.local/bin/kestrav" 1M | cmp -s - <("$source/build/kestrav" 1M) ||
-    fail "Linux: the installed kestrav does not run"
-[ -f "$scratch/home/.local/share/man/man1/kestrav.1" ] || fail "Linux: the manual page is not installed"
-echo "the guides read and their commands run"
+[ -n "${removal:-}" ] || fail "Linux: the guide does not say how to remove kestrav"
+left=$(find "$scratch/home" -name 'kestrav*')
+[ -z "$left" ] || fail "Linux: the guide's removal leaves $left"
+echo "the guides read, their commands run, and the Linux guide's removal removes what it installed"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks every Debian package in a folder as a user of its architecture would meet it: lintian
-# finds no error and no warning in it, its architecture is the one its name gives, and each
-# package it depends on exists for that architecture in a version that satisfies it (a package
-# of a cross toolchain, which no machine of the target can install, does not).
+# finds no error and no warning in it, no folder in it is writable by others than its owner,
+# its architecture is the one its name gives, and each package it depends on exists for that
+# architecture in a version that satisfies it (a package of a cross toolchain, which no machine
+# of the target can install, does not).
 #   check_packages.sh DIST_DIR
 # apt must know each architecture (dpkg --add-architecture, then apt-get update).
 set -euo pipefail
@@ -16,6 +17,11 @@ status=0
 tags=$(lintian --fail-on error,warning --pedantic "${debs[@]}" 2>&1) || status=$?
 grep -v '^running with root privileges' <<<"$tags" || true
 [ "$status" -eq 0 ] || fail "lintian finds errors or warnings in the Debian packages"
+
+for deb in "${debs[@]}"; do
+    ! dpkg-deb -c "$deb" | grep -E '^d(....w|.......w)' ||
+        fail "${deb##*/} holds a folder that others than its owner may write to"
+done
 
 # Each dependency is "package" or "package (relation version)"; alternatives are not used.
 dependencies=""

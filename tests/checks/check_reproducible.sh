@@ -2,9 +2,8 @@
 # Builds the release files twice, from two fresh clones of this repository's HEAD, side by side,
 # as two different builders would: one under umask 002 in a folder whose path holds a blank, the
 # other under umask 022 in a folder of another name. Checks that `sha256sum -c` passes in each
-# and that both give the same SHA256SUMS, and so the same bytes, and that no package holds a
-# folder that others may write to; then checks the Debian packages of one with
-# check_packages.sh and the guides of its downloads with check_guides.sh.
+# and that both give the same SHA256SUMS, and so the same bytes; then checks the Debian packages
+# of one with check_packages.sh and the guides of its downloads with check_guides.sh.
 set -euo pipefail
 repository=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
@@ -35,11 +34,5 @@ if ! diff "$first/dist/SHA256SUMS" "$work/${clones[1]}/dist/SHA256SUMS"; then
 fi
 cat "$first/dist/SHA256SUMS"
 echo "two builds from two clones, under two umasks and one path with a blank, give the same files"
-for deb in "$first"/dist/*.deb; do
-    if dpkg-deb -c "$deb" | grep -E '^d(....w|.......w)'; then
-        echo "FAIL: ${deb##*/} holds a folder that others may write to"
-        exit 1
-    fi
-done
 "$repository/tests/checks/check_packages.sh" "$first/dist"
 "$repository/tests/checks/check_guides.sh" "$first/dist" "$first"

@@ -1,0 +1,26 @@
+# Checks that the README's download table names the files of every machine of the table of
+# Linux machines: its static tarball, and its Debian package where it gets one.
+#   cmake -DMACHINES=cmake/linux-machines.txt -DREADME=README.md -DVERSION=... -P check_downloads.cmake
+file(STRINGS "${MACHINES}" rows REGEX "^[^#]")
+file(READ "${README}" readme)
+set(missing "")
+foreach(row IN LISTS rows)
+    separate_arguments(row UNIX_COMMAND "${row}")
+    list(GET row 0 architecture)
+    list(GET row 5 deb)
+    set(files "`kestrav-${VERSION}-linux-${architecture}.tar.gz`")
+    string(FIND "${readme}" "${files}" at)
+    if(at EQUAL -1)
+        list(APPEND missing "${files}")
+    endif()
+    # The packages of other architectures share one row, which names each architecture.
+    if(deb STREQUAL "yes" AND NOT readme MATCHES "\\| Debian 12 and its kin on [^|]*${architecture}[,| ]")
+        list(APPEND missing "the ${architecture} package")
+    endif()
+endforeach()
+if(missing)
+    list(JOIN missing ", " missing)
+    message(FATAL_ERROR "the README's download table does not name ${missing}")
+endif()
+list(LENGTH rows count)
+message(STATUS "the README names the downloads of all ${count} machines of ${MACHINES}")
