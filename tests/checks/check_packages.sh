@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Checks every Debian package in a folder as a user of its architecture would meet it: lintian
-# finds no error and no warning in it, no folder in it is writable by others than its owner,
-# its architecture is the one its name gives, and each package it depends on exists for that
-# architecture in a version that satisfies it (a package of a cross toolchain, which no machine
-# of the target can install, does not).
+# Checks the Debian packages in a folder: there is one for amd64 and for each architecture of
+# cmake/linux-machines.txt that gets one, and each is as a user of its architecture would meet
+# it: lintian finds no error and no warning in it, no folder in it is writable by others than
+# its owner, its architecture is the one its name gives, and each package it depends on exists
+# for that architecture in a version that satisfies it (a package of a cross toolchain, which no
+# machine of the target can install, does not).
 #   check_packages.sh DIST_DIR
 # apt must know each architecture (dpkg --add-architecture, then apt-get update).
 set -euo pipefail
@@ -12,6 +13,12 @@ fail() {
     exit 1
 }
 debs=("$1"/*.deb)
+
+# There is a package for amd64 and for each architecture that the table of machines gives one.
+machines=$(dirname "$0")/../../cmake/linux-machines.txt
+expected=$( (echo amd64 && awk '!/^#/ && $6 == "yes" { print $1 }' "$machines") | sort | xargs)
+made=$(for deb in "${debs[@]}"; do dpkg-deb -f "$deb" Architecture; done | sort | xargs)
+[ "$made" = "$expected" ] || fail "the packages are for $made, not for $expected"
 
 status=0
 tags=$(lintian --fail-on error,warning --pedantic "${debs[@]}" 2>&1) || status=$?
