@@ -31,12 +31,12 @@ constexpr const char *USAGE_AFTER_SQUARE = " by " KESTRAV_CREDIT "\n"
 // Standard output is buffered, so a write may fail at any point up to this flush; the
 // stream's error flag keeps a failure until it is asked. failure is the errno value of a write
 // that failed outside the stream, or 0.
-int check_output(int status, int failure) {
+int check_output(int status, int failure, WriteFailureCause failure_cause) {
     const bool flushed = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
     if (flushed && failure == 0) {
         return status;
     }
-    const int reason = failure != 0 ? failure : errno;
+    const int reason = failure_cause(failure != 0 ? failure : errno);
     std::fprintf(stderr, PROGRAM_NAME ": write error: %s\n",
                  reason != 0 ? std::strerror(reason) : "unknown error");
     return EXIT_WRITE_FAILED;
@@ -78,10 +78,15 @@ int print_usage(SquareWriter write_square) {
     return failure;
 }
 
-int run(int argc, const char *const *argv, SquareWriter write_square) {
+int cause_as_reported(int reported) {
+    return reported;
+}
+
+int run(int argc, const char *const *argv, SquareWriter write_square,
+        WriteFailureCause failure_cause) {
     int failure = 0;
     const int status = write_outcome(argc, argv, write_square, failure);
-    return check_output(status, failure);
+    return check_output(status, failure, failure_cause);
 }
 
 } // namespace kestrav

@@ -28,10 +28,18 @@ int write_square_in_code_page_437();
 // write_square returned.
 int print_usage(SquareWriter write_square = write_square_as_text);
 
+// The errno value that says why a write to standard output failed, from the one reported; a
+// platform's entry may know the cause better than its C library tells it.
+using WriteFailureCause = int (*)(int reported);
+
+// The cause as reported.
+int cause_as_reported(int reported);
+
 // Runs the command on the process's argument list (argv[0] is the program's name), writing the
 // banner's square through write_square, and returns the exit status. Only a failed write puts
-// anything on standard error.
-int run(int argc, const char *const *argv, SquareWriter write_square = write_square_as_text);
+// anything on standard error: its cause, as failure_cause names it.
+int run(int argc, const char *const *argv, SquareWriter write_square = write_square_as_text,
+        WriteFailureCause failure_cause = cause_as_reported);
 
 } // namespace kestrav
 

@@ -3,7 +3,7 @@
 // digit to a digit, the Kelvin sign to 'K'). This entry takes the arguments as the UTF-16 that
 // was typed and hands them to run in UTF-8, so the program reads the same bytes as elsewhere.
 // On a console it writes the banner's square as the character itself, whatever the console's
-// code page.
+// code page, and a write to a pipe whose reader has gone fails as a broken pipe.
 
 #include "entry.h"
 
@@ -47,6 +47,12 @@ int write_square() {
     return 0;
 }
 
+// The C runtime reports a write to a pipe whose reader has gone, which Windows fails with
+// ERROR_NO_DATA, as EINVAL; it is a broken pipe, as elsewhere.
+int cause_of_failed_write(int reported) {
+    return reported == EINVAL && GetLastError() == ERROR_NO_DATA ? EPIPE : reported;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t *argv[]) {
@@ -59,5 +65,5 @@ int wmain(int argc, wchar_t *argv[]) {
         pointers.push_back(argument.c_str());
     }
     pointers.push_back(nullptr);
-    return kestrav::run(argc, pointers.data(), write_square);
+    return kestrav::run(argc, pointers.data(), write_square, cause_of_failed_write);
 }

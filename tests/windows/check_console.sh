@@ -4,7 +4,8 @@
 # is a console, on a tmux server of this test's own. With standard output in a file or a pipe it
 # must be code page 437's byte 0xFE, as the text around it is. With standard output a console
 # handle that takes no write (LAUNCH.EXE /CONIN gives it the console's input), the usage text
-# must end in status 3 and the write error's message.
+# must end in status 3 and the write error's message. With standard output in a file and
+# standard error on the console, or the other way round, the square follows standard output.
 #   check_console.sh WINE64 KESTRAV.EXE LAUNCH.EXE
 # Wine's settings (WINEPREFIX and the like) come from the environment. It needs tmux.
 set -euo pipefail
@@ -41,6 +42,21 @@ $screen"
     echo "code page $codepage: $(grep '^KESTRAV' <<<"$screen")"
 done
 
+# Standard output and standard error of different kinds, each way round: the square follows
+# standard output's kind alone.
+square_byte() { od -An -tx1 | tr -s ' \n' ' ' | grep -q ' 20 fe 20 62 79 20 '; }
+run_in_pane "$(printf '%q' "$wine") cmd /c \"$name >console-check.txt\""
+grep -q '^status=1$' <<<"$screen" && ! grep -q 'error' <<<"$screen" ||
+    fail "with standard output in a file and standard error on the console:
+$screen"
+square_byte <"$folder/console-check.txt" ||
+    fail "with standard error on the console, the square in a file is not the byte 0xFE"
+run_in_pane "$(printf '%q' "$wine") cmd /c \"chcp 1252 >nul & $name 2>nul\""
+grep -q '^status=1$' <<<"$screen" && grep -q '^KESTRAV v[0-9.]* ■ by ' <<<"$screen" ||
+    fail "with standard error in nul, the console does not show the square:
+$screen"
+echo "standard output in a file under a console, and on a console with standard error in nul"
+
 run_in_pane "$(printf '%q ' "$wine" "$launcher" /CONIN "$program") console-check.command"
 grep -q '^status=3$' <<<"$screen" && grep -q '^kestrav: write error: ' <<<"$screen" ||
     fail "a console that takes no write is not reported:
@@ -48,7 +64,6 @@ $screen"
 echo "a console that takes no write: $(grep '^kestrav: write error' <<<"$screen"), status 3"
 rm -f "$folder/console-check.command"
 
-square_byte() { od -An -tx1 | tr -s ' \n' ' ' | grep -q ' 20 fe 20 62 79 20 '; }
 status=0
 "$wine" "$program" >"$folder/console-check.txt" || status=$?
 [ "$status" -eq 1 ] || fail "with standard output in a file, the status is $status, not 1"

@@ -2,10 +2,11 @@
 // any Windows program can, lets it write to the standard handles it inherits, and ends with the
 // program's exit status.
 //
-//     launch [/CONIN] PROGRAM COMMAND-LINE-FILE
+//     launch [/CONIN | /CLOSEDPIPE] PROGRAM COMMAND-LINE-FILE
 //
 // With /CONIN the program's standard output is the console's input buffer: a console handle,
-// as GetConsoleMode finds, to which no write succeeds.
+// as GetConsoleMode finds, to which no write succeeds. With /CLOSEDPIPE it is a pipe whose
+// reader has gone: every write to it fails as Windows fails it.
 //
 // The file holds the whole command line in UTF-8, where a three-byte sequence may also stand for
 // a lone surrogate: no Unix command line, and so no command line that Wine is given, can carry
@@ -70,12 +71,15 @@ bool read_file(const wchar_t *name, std::string &contents) {
 
 int wmain(int argc, wchar_t *argv[]) {
     const bool console_input = argc > 1 && std::wcscmp(argv[1], L"/CONIN") == 0;
-    const int first = console_input ? 2 : 1;
+    const bool closed_pipe = argc > 1 && std::wcscmp(argv[1], L"/CLOSEDPIPE") == 0;
+    const int first = console_input || closed_pipe ? 2 : 1;
     std::string text;
     std::wstring command_line;
     if (argc != first + 2 || !read_file(argv[first + 1], text) ||
         !utf16_from_utf8(text, command_line)) {
-        std::fputs("launch: usage: launch [/CONIN] PROGRAM COMMAND-LINE-FILE (in UTF-8)\n", stderr);
+        std::fputs("launch: usage: launch [/CONIN | /CLOSEDPIPE] PROGRAM COMMAND-LINE-FILE "
+                   "(in UTF-8)\n",
+                   stderr);
         return LAUNCH_FAILED;
     }
     STARTUPINFOW startup{};
@@ -93,6 +97,15 @@ int wmain(int argc, wchar_t *argv[]) {
             std::fputs("launch: there is no console\n", stderr);
             return LAUNCH_FAILED;
         }
+    }
+    if (closed_pipe) {
+        SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+        HANDLE reader = nullptr;
+        if (!CreatePipe(&reader, &startup.hStdOutput, &inherited, 0)) {
+            std::fputs("launch: cannot make a pipe\n", stderr);
+            return LAUNCH_FAILED;
+        }
+        CloseHandle(reader);
     }
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(argv[first], command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
