@@ -1,7 +1,7 @@
 // CAPTURE.COM: runs a DOS program as an unkind but lawful DOS would, and catches what it did.
 // Its command tail is
 //
-//     OUTPUT ERROR STATUS PROGRAM TAIL [/M:KB]
+//     OUTPUT ERROR STATUS PROGRAM TAIL [/M:PARAGRAPHS]
 //
 // OUTPUT is a file to create for standard output; or /A:NAME to append to the existing file
 // NAME, as >> does; or /R:NAME to give the program a handle on the existing file NAME that is
@@ -10,10 +10,12 @@
 // program's exit status in decimal, or for a line that says why the run tells nothing. TAIL is
 // a file whose bytes, at most 126, are the program's whole command tail, as a shell passes it.
 //
-// The program starts with the direction flag set and every byte of free memory set to 0xFF, as
-// DOS does not promise otherwise. With /M:KB, DOS has only a free block of KB kilobytes to load
-// it in (the copy of the environment comes out of it too), and the memory above that block
-// belongs to this runner; a program that writes into it voids the run.
+// The program starts as a careless parent would leave it, as DOS does not promise otherwise:
+// with the direction flag set, the upper halves of the eight general registers set, FS and GS
+// holding what they happen to, and every byte of free memory set to 0xFF. With /M:PARAGRAPHS,
+// DOS loads it in a block of exactly that many paragraphs of 16 bytes (the copy of the
+// environment goes to a small free block below it), and the memory above that block belongs to
+// this runner; a program that writes into it voids the run.
 //
 // This runner knows DOS from DOS's own documents, not from the program's headers: the handles
 // it catches are the ones every DOS program is given.
@@ -29,7 +31,8 @@ constexpr std::uint16_t STANDARD_ERROR = 2;
 constexpr std::size_t TAIL_CAPACITY = 126;
 constexpr std::uint8_t FREE_MEMORY_BYTE = 0xFF;
 constexpr std::uint16_t SEGMENT_PARAGRAPHS = 0x1000;
-constexpr std::uint16_t PARAGRAPHS_PER_KB = 64;
+// Room for the copy of the environment, and less than any block a program is loaded in.
+constexpr std::uint16_t ENVIRONMENT_PARAGRAPHS = 64;
 
 // The program segment prefix and the command tail in it.
 extern "C" unsigned char dos_program_segment_prefix[];
@@ -242,16 +245,26 @@ struct Fence {
     std::uint16_t paragraphs;
 };
 
-// Leaves DOS only a free block of the paragraphs asked to load the program in, and holds the
-// rest of the free memory, above it, as the fence.
+// Leaves DOS two free blocks, kept apart by a paragraph that the runner holds: a small one
+// first, where the copy of the environment goes, as DOS takes the first block that fits it, and
+// then one of the paragraphs asked, which a .COM program is given whole, as the largest. They
+// are carved from one block, below the fence, so that no other free memory comes between or
+// joins them; the fence holds the rest of the free memory, above them.
 Fence leave_free_block(std::uint16_t paragraphs) {
-    const std::int32_t block = allocate(paragraphs);
+    const std::int32_t environment =
+        allocate(static_cast<std::uint16_t>(ENVIRONMENT_PARAGRAPHS + 3 + paragraphs));
     const std::uint16_t rest = largest_free_block();
-    const std::int32_t fence = block < 0 ? -1 : allocate(rest);
-    if (fence < 0 || !release(static_cast<std::uint16_t>(block))) {
+    const std::int32_t fence = environment < 0 ? -1 : allocate(rest);
+    bool carved =
+        fence >= 0 && resize(static_cast<std::uint16_t>(environment), ENVIRONMENT_PARAGRAPHS);
+    const std::int32_t wall = carved ? allocate(static_cast<std::uint16_t>(paragraphs + 2)) : -1;
+    carved = wall == environment + ENVIRONMENT_PARAGRAPHS + 1 &&
+             resize(static_cast<std::uint16_t>(wall), 1) &&
+             release(static_cast<std::uint16_t>(environment));
+    if (!carved) {
         return {-1, -1, 0};
     }
-    return {block, fence, rest < SEGMENT_PARAGRAPHS ? rest : SEGMENT_PARAGRAPHS};
+    return {wall + 2, fence, rest < SEGMENT_PARAGRAPHS ? rest : SEGMENT_PARAGRAPHS};
 }
 
 // A .COM program's stack starts at the top of its 64 KB segment whatever its block's size, and
@@ -287,8 +300,10 @@ Span written_by_dos(std::uint16_t block) {
 
 } // namespace
 
-// Loads and runs a program, with the direction flag set, and comes back with the registers
-// restored that the program may have changed; returns 0, or -1 where it could not be run.
+// Loads and runs a program, with the direction flag set, the upper halves of EAX, EBX, ECX,
+// EDX, ESI, EDI, EBP and ESP set to 5A5Ah and FS and GS to 5A5Ah, and comes back with the
+// registers restored that the program may have changed; returns 0, or -1 where it could not be
+// run. Once ESP's upper half is set, only what uses SP alone (INT 21h) touches the stack.
 extern "C" std::int32_t dos_exec(const char *program, ExecBlock *block);
 asm(R"(
     .text
@@ -299,11 +314,27 @@ dos_exec:
     pushl %edi
     pushw %ds
     pushw %es
-    movl 24(%esp), %edx
-    movl 28(%esp), %ebx
+    pushw %fs
+    pushw %gs
+    movl 28(%esp), %edx
+    movl 32(%esp), %ebx
     movw %ds, %ax
     movw %ax, %es
     movl %esp, %cs:exec_saved_esp
+    movw $0x5A5A, %ax
+    movw %ax, %fs
+    movw %ax, %gs
+    movl $0x5A5A0000, %eax
+    movzwl %bx, %ebx
+    orl %eax, %ebx
+    movzwl %dx, %edx
+    orl %eax, %edx
+    movl %eax, %ecx
+    movl %eax, %esi
+    movl %eax, %edi
+    movl %eax, %ebp
+    movzwl %sp, %esp
+    orl %eax, %esp
     movw $0x4B00, %ax
     std
     int $0x21
@@ -312,6 +343,8 @@ dos_exec:
     movw %bx, %ss
     movl %cs:exec_saved_esp, %esp
     sbbl %eax, %eax
+    popw %gs
+    popw %fs
     popw %es
     popw %ds
     popl %edi
@@ -352,7 +385,7 @@ extern "C" [[noreturn]] void capture_main() {
 
     Fence fence = {-1, -1, 0};
     if (ready && memory != nullptr) {
-        fence = leave_free_block(static_cast<std::uint16_t>(decimal(memory) * PARAGRAPHS_PER_KB));
+        fence = leave_free_block(decimal(memory));
         ready = fence.segment >= 0;
     }
     const std::uint16_t free_paragraphs = largest_free_block();

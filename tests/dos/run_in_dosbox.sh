@@ -9,8 +9,8 @@
 # capture.com beside the program). DOS_STDOUT, where set, gives standard output a destination
 # that refuses writes: read-only (a handle open for reading only), closed (no handle at all),
 # or full (a handle appending to a file that fills a floppy disk image; a write that would need
-# one more cluster comes up short). DOS_MEMORY, where set, is the size in kilobytes of the only
-# free block DOS has to load the program in.
+# one more cluster comes up short). DOS_MEMORY, where set, is the size in paragraphs of 16
+# bytes of the block DOS loads the program in.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$1
