@@ -11,7 +11,11 @@
 #                                        (the guide), KESTRAV.TXT and LICENSE.TXT,
 #                                        APPINFO/KESTRAV.LSM
 #   kestrav-VERSION-wasi.wasm            the WASI command, for any WASI preview1 runtime
-#   kestrav-VERSION-web.zip              the web page: index.html, its scripts, kestrav.wasm
+#   kestrav-VERSION-wasi.zip             the same, with run_wasi.mjs for Node.js, the guide
+#                                        README and LICENSE, in one folder named like the file
+#   kestrav-VERSION-web.zip              the web page, ready to serve (index.html, its style,
+#                                        scripts, worker, manifest and icon, kestrav.wasm),
+#                                        with the guide README and LICENSE, the same way
 #   kestrav_VERSION_ARCH.deb             the Debian package, for amd64 and each architecture
 #                                        that the table gives one (cross-built; apt must know
 #                                        ARCH, as tools/target_libraries.sh says)
@@ -140,13 +144,23 @@ dos_text build/doc/kestrav.lsm "$folder/APPINFO/KESTRAV.LSM"
 normalise_modes "$folder" "$folder/BIN/KESTRAV.COM"
 zip_of "$folder" "$name.zip"
 
-# The WebAssembly command, and the web page that runs it, index.html at the top of its zip.
+# The WebAssembly command, bare and with its guide, and the web page that runs it.
 cp build-wasi/kestrav.wasm "dist/kestrav-$version-wasi.wasm"
 chmod 0644 "dist/kestrav-$version-wasi.wasm"
-mkdir -p "$stage/web"
-cp build-wasi/web/* "$stage/web/"
-normalise_modes "$stage/web"
-zip_of "$stage/web" "kestrav-$version-web.zip"
+name=kestrav-$version-wasi
+folder=$stage/$name/$name
+mkdir -p "$folder"
+cp build-wasi/kestrav.wasm tests/wasi/run_wasi.mjs LICENSE "$folder/"
+cp build/doc/guides/wasi.txt "$folder/README"
+normalise_modes "$folder"
+zip_of "$stage/$name" "$name.zip"
+name=kestrav-$version-web
+folder=$stage/$name/$name
+mkdir -p "$folder"
+cp build-wasi/web/* LICENSE "$folder/"
+cp build/doc/guides/web.txt "$folder/README"
+normalise_modes "$folder"
+zip_of "$stage/$name" "$name.zip"
 
 cpack --config build/CPackConfig.cmake -G DEB -B "$stage/deb"
 mv "$stage/deb/kestrav_${version}_"*.deb dist/

@@ -3,8 +3,9 @@
 # most 78 columns, CR LF line ends in the Windows and DOS packages and LF in the Linux tarball;
 # no README.md; and every command a guide shows runs, and writes what the native build writes
 # for the same arguments. The Windows guide's commands ("    > ...") run in cmd under Wine, the
-# DOS guide's ("    C:\> ...") in DOSBox, and the Linux guide's ("    $ ...") in bash, with a
-# home folder of the check's own.
+# DOS guide's ("    C:\> ...") in DOSBox, the Linux guide's ("    $ ...") in bash, with a home
+# folder of the check's own, and the WASI guide's under Node.js. The WASI and web zips hold one
+# folder each, with exactly their files.
 #   check_guides.sh DIST_DIR SOURCE_DIR
 # SOURCE_DIR is the checkout the release files in DIST_DIR were built from: its release build
 # (build/) gives the expected output, and its DOS build (build-dos/) the test runner CAPTURE.COM;
@@ -115,6 +116,30 @@ while read -r command; do
     echo "Linux: '$command' runs"
 done < <(commands "$folder/README" '\$ ')
 [ -n "${removal:-}" ] || fail "Linux: the guide does not say how to remove kestrav"
+
+# The WASI zip and the web zip: one top folder each, with the guide and the licence; the WASI
+# guide's commands for Node.js run in its folder.
+zip_holds() {
+    local zip=$dist/kestrav-$version-$1.zip top=kestrav-$version-$1
+    shift
+    local listed wanted
+    listed=$(unzip -Z1 "$zip" | sort | xargs)
+    wanted=$(printf '%s\n' "$@" | sed "s|^|$top/|" | sort | xargs)
+    [ "$listed" = "$wanted" ] || fail "${zip##*/} holds $listed, not $wanted"
+    unzip -q "$zip" -d "$scratch/$top"
+    folder=$scratch/$top/$top
+    check_text "$folder/README" lf
+    check_text "$folder/LICENSE" lf
+}
+zip_holds wasi README LICENSE kestrav.wasm run_wasi.mjs
+while read -r command; do
+    (cd "$folder" && bash -c "$command") >"$scratch/actual" || fail "WASI: '$command' fails"
+    expected "kestrav ${command#*kestrav.wasm }" | tr -d '\r' | sed 's/\xFE/\xE2\x96\xA0/' |
+        cmp -s - "$scratch/actual" || fail "WASI: '$command' writes otherwise"
+    echo "WASI: '$command' runs"
+done < <(commands "$folder/README" '\$ ')
+zip_holds web README LICENSE index.html page.css page.js wasi.js opened.js sw.js \
+    manifest.webmanifest icon.svg kestrav.wasm
 left=$(find "$scratch/home" -name 'kestrav*')
 [ -z "$left" ] || fail "Linux: the guide's removal leaves $left"
 echo "the guides read, their commands run, and the Linux guide's removal removes what it installed"

@@ -9,12 +9,22 @@ import puppeteer from "puppeteer-core";
 const TYPES = {
   ".html": "text/html; charset=utf-8",
   ".js": "text/javascript; charset=utf-8",
+  ".css": "text/css; charset=utf-8",
+  ".svg": "image/svg+xml",
+  ".webmanifest": "application/manifest+json",
   ".wasm": "application/wasm",
 };
 
-// Serves the files of a folder, and nothing outside it; stopped with close().
-export async function serve(folder) {
+// Serves the files of a folder, and nothing outside it, with the headers given besides each
+// file's type, on 127.0.0.1. down(true) drops every connection, as a network that has gone
+// would; close() stops the server and ends its connections.
+export async function serve(folder, headers = {}) {
+  let unreachable = false;
   const server = createServer(async (request, response) => {
+    if (unreachable) {
+      request.socket.destroy();
+      return;
+    }
     const path = new URL(request.url, "http://127.0.0.1").pathname;
     const file = normalize(join(folder, path === "/" ? "index.html" : path));
     try {
@@ -22,14 +32,25 @@ export async function serve(folder) {
         throw new Error("outside the page");
       }
       const body = await readFile(file);
-      response.writeHead(200, { "Content-Type": TYPES[extname(file)] ?? "application/octet-stream" });
+      const type = TYPES[extname(file)] ?? "application/octet-stream";
+      response.writeHead(200, { ...headers, "Content-Type": type, "Cache-Control": "no-cache" });
       response.end(body);
     } catch {
       response.writeHead(404).end();
     }
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  return { origin: `http://127.0.0.1:${server.address().port}`, close: () => server.close() };
+  return {
+    origin: `http://127.0.0.1:${server.address().port}`,
+    down: (gone) => {
+      unreachable = gone;
+      server.closeAllConnections();
+    },
+    close: () => {
+      server.close();
+      server.closeAllConnections();
+    },
+  };
 }
 
 function chromiumPath() {

@@ -1,16 +1,20 @@
 // Checks the web page in headless Chromium against the command line: for each case typed (or
-// pasted) into the input, #report must hold exactly what the native build writes to standard
-// output for that text as its one argument, offline once the page is loaded. Also checks a
-// shared ?size= link, the phone width, that a missing or a broken kestrav.wasm shows a message,
-// and that the page asks for nothing outside its own origin and logs no error.
-//   node check_page.mjs WEB_FOLDER NATIVE_KESTRAV [SCREENSHOT.png]
+// pasted) into the input, #report must hold exactly what the native program writes to standard
+// output for that text as its one argument, and the table a screen reader reads its figures.
+// The address must bring back any text typed, a shared ?size= link open on it, and the page ask
+// for nothing outside its own origin and log no error. The checks of access, offline use and
+// failures are in checks_of_access.mjs, checks_offline.mjs and checks_of_failures.mjs.
+//   node check_page.mjs WEB_FOLDER NATIVE_KESTRAV VERSION [SCREENSHOT.png]
 import { spawnSync } from "node:child_process";
-import { cp, mkdtemp, rm, writeFile } from "node:fs/promises";
-import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { resolve } from "node:path";
 import { launch, serve } from "./browser.mjs";
+import { checkAudits, checkReflow, checkPolicy } from "./checks_of_access.mjs";
+import { checkFailures } from "./checks_of_failures.mjs";
+import { checkOffline } from "./checks_offline.mjs";
 
-const [folder, native, screenshot] = process.argv.slice(2).map((path) => resolve(path));
+const [folder, native] = process.argv.slice(2, 4).map((path) => resolve(path));
+const version = process.argv[4];
+const screenshot = process.argv[5] && resolve(process.argv[5]);
 const failures = [];
 const fail = (message) => failures.push(message);
 
@@ -37,42 +41,85 @@ const pasted = [
   "2M \u{1F680}",
   "\u{1F680}",
 ];
+// Texts the address must bring back as typed on a reload.
+const kept = ["1M&x=2", "+7", "50%", "%41", "#5", "a+b=c&d#e", "  7  ", "?size=2M"];
 
 // Opens the page with every request outside its origin, console error and uncaught exception
-// counted as a failure.
-async function open(browser, origin, path) {
+// counted as a failure. Request interception bypasses the service worker, so a page that is to
+// be served by it is opened with intercept false.
+async function open(browser, origin, path, { intercept = true } = {}) {
   const page = await browser.newPage();
-  await page.setRequestInterception(true);
-  page.on("request", (request) => {
-    if (new URL(request.url()).origin !== origin && !request.url().startsWith("data:")) {
-      fail(`the page asked for ${request.url()}`);
-      request.abort();
-    } else {
-      request.continue();
-    }
-  });
   page.on("console", (message) => message.type() === "error" && fail(`console: ${message.text()}`));
   page.on("pageerror", (error) => fail(`uncaught: ${error.message}`));
+  if (intercept) {
+    await page.setRequestInterception(true);
+    page.on("request", (request) => {
+      if (new URL(request.url()).origin !== origin) {
+        fail(`the page asked for ${request.url()}`);
+        request.abort();
+      } else {
+        request.continue();
+      }
+    });
+  }
   await page.goto(origin + path, { waitUntil: "networkidle0" });
   return page;
 }
 
 const report = (page) => page.$eval("#report", (element) => element.textContent);
 
+// The table's headings and cells, row by row, against the figures of the program's own rows.
+async function checkTable(page, text, output) {
+  const rows = await page.$$eval("#spoken tr", (trs) =>
+    trs.map((tr) => [...tr.children].map((cell) => cell.textContent)),
+  );
+  const lines = output.split("\n").slice(3, -1);
+  const figures = lines.map((line) => line.trim().split(/\s+/));
+  const heads = ["Speed (bps)", "Hours", "Minutes", "Seconds"];
+  if (JSON.stringify(rows) !== JSON.stringify([heads, ...figures])) {
+    fail(`${JSON.stringify(text)}: the table reads ${JSON.stringify(rows).slice(0, 200)}`);
+  }
+}
+
 async function checkCases(browser, origin) {
   const page = await open(browser, origin, "/");
   await page.setOfflineMode(true);
+  const announced = await page.evaluateHandle(() => {
+    const changes = { count: 0 };
+    new MutationObserver(() => ++changes.count).observe(document.getElementById("announcement"), {
+      childList: true,
+      characterData: true,
+      subtree: true,
+    });
+    return changes;
+  });
   for (const text of typed) {
     await page.$eval("#size", (input) => (input.value = ""));
     await page.type("#size", text);
     await page.keyboard.press("Enter");
-    if ((await report(page)) !== expected(text)) {
+    const output = expected(text);
+    if ((await report(page)) !== output) {
       fail(`typed ${JSON.stringify(text)}: the report differs from the command line's`);
+    }
+    if (output.includes("Total bytes")) {
+      await checkTable(page, text, output);
+    } else if ((await page.$$("#spoken section[aria-label=Refused]")).length !== 1) {
+      fail(`typed ${JSON.stringify(text)}: the refusal is not read as one`);
     }
     const shared = new URL(page.url()).searchParams.get("size");
     if (shared !== text) {
       fail(`typed ${JSON.stringify(text)}: the address holds ${JSON.stringify(shared)}`);
     }
+  }
+  // Typing without a pause announces once, after it, a short sentence.
+  await page.evaluate((changes) => (changes.count = 0), announced);
+  await page.$eval("#size", (input) => (input.value = ""));
+  await page.type("#size", "2M");
+  await new Promise((resolve) => setTimeout(resolve, 1500));
+  const sentence = await page.$eval("#announcement", (element) => element.textContent);
+  const changes = await page.evaluate((changes) => changes.count, announced);
+  if (sentence !== "Total bytes:  2097152" || changes !== 1) {
+    fail(`typing 2M announced ${changes} times, last ${JSON.stringify(sentence)}`);
   }
   for (const text of pasted) {
     await page.$eval("#size", (input, value) => {
@@ -82,9 +129,31 @@ async function checkCases(browser, origin) {
     if ((await report(page)) !== expected(text)) {
       fail(`pasted ${JSON.stringify(text.slice(0, 20))}: the report differs from the command line's`);
     }
+    // Past 2,000 characters the address lets go of the input, so that a reload still loads.
+    if (text.length > 2000 && new URL(page.url()).searchParams.has("size")) {
+      fail(`after a paste of ${text.length} characters the address is ${page.url().length} long`);
+    }
   }
-  if (!(await page.$eval("#report", (element) => element.getAttribute("aria-live")))) {
-    fail("the report is not announced to screen readers");
+  const hint = await page.$eval("#size", (input) =>
+    document.getElementById(input.getAttribute("aria-describedby"))?.textContent ?? "",
+  );
+  if (!hint.includes("700M")) {
+    fail("the input is not described by the hint");
+  }
+  await page.close();
+}
+
+// What the address holds comes back as typed, blanks, '+', '&', '%' and '#' too.
+async function checkRoundTrip(browser, origin) {
+  const page = await open(browser, origin, "/");
+  for (const text of kept) {
+    await page.$eval("#size", (input) => (input.value = ""));
+    await page.type("#size", text);
+    await page.reload({ waitUntil: "networkidle0" });
+    const value = await page.$eval("#size", (input) => input.value);
+    if (value !== text || (await report(page)) !== expected(text)) {
+      fail(`typed ${JSON.stringify(text)}: a reload brings back ${JSON.stringify(value)}`);
+    }
   }
   await page.close();
 }
@@ -97,48 +166,29 @@ async function checkLink(browser, origin) {
   if ((await report(page)) !== expected("700M")) {
     fail("?size=700M does not show its report");
   }
-  await page.setViewport({ width: 360, height: 740 });
-  const widths = await page.evaluate(() => [
-    document.documentElement.scrollWidth,
-    document.getElementById("report").scrollWidth,
-    document.getElementById("report").clientWidth,
-  ]);
-  if (widths[0] > 360 || widths[1] > widths[2]) {
-    fail(`at 360 px the page scrolls sideways (${widths.join(", ")})`);
+  const footer = await page.$eval("footer", (element) => element.textContent.trim());
+  if (footer !== `kestrav ${version}`) {
+    fail(`the page names its version as ${JSON.stringify(footer)}, not kestrav ${version}`);
   }
+  await page.setViewport({ width: 360, height: 740 });
   if (screenshot) {
     await page.screenshot({ path: screenshot });
   }
   await page.close();
 }
 
-// Without kestrav.wasm, or with one that is not WebAssembly, the page says so.
-async function checkMissingModule(browser, broken) {
-  const copy = await mkdtemp(join(tmpdir(), "kestrav-page-"));
-  await cp(folder, copy, { recursive: true });
-  await rm(join(copy, "kestrav.wasm"));
-  if (broken) {
-    await writeFile(join(copy, "kestrav.wasm"), "<html>not found</html>");
-  }
-  const server = await serve(copy);
-  const page = await browser.newPage();
-  await page.goto(server.origin + "/", { waitUntil: "networkidle0" });
-  const text = await report(page);
-  if (!text.includes("could not be loaded")) {
-    fail(`with ${broken ? "a broken" : "no"} kestrav.wasm the report shows ${JSON.stringify(text)}`);
-  }
-  await page.close();
-  server.close();
-  await rm(copy, { recursive: true });
-}
-
 const server = await serve(folder);
 const browser = await launch();
+const context = { browser, folder, origin: server.origin, version, expected, fail, open, report };
 try {
   await checkCases(browser, server.origin);
+  await checkRoundTrip(browser, server.origin);
   await checkLink(browser, server.origin);
-  await checkMissingModule(browser, false);
-  await checkMissingModule(browser, true);
+  await checkReflow(context);
+  await checkPolicy(context);
+  await checkFailures(context);
+  await checkOffline(context);
+  await checkAudits(context);
 } finally {
   await browser.close();
   server.close();
@@ -146,5 +196,8 @@ try {
 for (const failure of failures) {
   console.log(`FAIL: ${failure}`);
 }
-console.log(`${typed.length + pasted.length} cases offline, a shared link, a missing and a broken module`);
+console.log(
+  `${typed.length + pasted.length} cases, ${kept.length} kept in the address, reflow, policy, ` +
+    "failures, offline use and audits checked",
+);
 process.exit(failures.length === 0 ? 0 : 1);
