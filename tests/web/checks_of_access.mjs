@@ -25,9 +25,13 @@ export async function checkReflow({ browser, origin, open, fail }) {
       const session = await page.createCDPSession();
       await session.send("Page.setFontSizes", { fontSizes: font });
     }
-    const outside = await page.evaluate(() => {
+    const outside = await page.evaluate((font) => {
       const window_width = document.documentElement.clientWidth;
       const found = [];
+      const size = getComputedStyle(document.body).fontSize;
+      if (font && size !== `${font.standard}px`) {
+        found.push(`the text is ${size}, not ${font.standard}px`);
+      }
       if (document.documentElement.scrollWidth > window_width) {
         found.push(`the page is ${document.documentElement.scrollWidth} px wide`);
       }
@@ -38,7 +42,7 @@ export async function checkReflow({ browser, origin, open, fail }) {
         }
       }
       return found;
-    });
+    }, font);
     for (const what of outside) {
       fail(`at ${name}: ${what}`);
     }
