@@ -144,23 +144,24 @@ dos_text build/doc/kestrav.lsm "$folder/APPINFO/KESTRAV.LSM"
 normalise_modes "$folder" "$folder/BIN/KESTRAV.COM"
 zip_of "$folder" "$name.zip"
 
+# A zip of one folder named like it: the files given, the licence, and a guide as README.
+#   zip_with_guide NAME GUIDE FILE...
+zip_with_guide() {
+    local name=$1 guide=$2
+    shift 2
+    local folder=$stage/$name/$name
+    mkdir -p "$folder"
+    cp "$@" LICENSE "$folder/"
+    cp "build/doc/guides/$guide.txt" "$folder/README"
+    normalise_modes "$folder"
+    zip_of "$stage/$name" "$name.zip"
+}
+
 # The WebAssembly command, bare and with its guide, and the web page that runs it.
 cp build-wasi/kestrav.wasm "dist/kestrav-$version-wasi.wasm"
 chmod 0644 "dist/kestrav-$version-wasi.wasm"
-name=kestrav-$version-wasi
-folder=$stage/$name/$name
-mkdir -p "$folder"
-cp build-wasi/kestrav.wasm tests/wasi/run_wasi.mjs LICENSE "$folder/"
-cp build/doc/guides/wasi.txt "$folder/README"
-normalise_modes "$folder"
-zip_of "$stage/$name" "$name.zip"
-name=kestrav-$version-web
-folder=$stage/$name/$name
-mkdir -p "$folder"
-cp build-wasi/web/* LICENSE "$folder/"
-cp build/doc/guides/web.txt "$folder/README"
-normalise_modes "$folder"
-zip_of "$stage/$name" "$name.zip"
+zip_with_guide "kestrav-$version-wasi" wasi build-wasi/kestrav.wasm tests/wasi/run_wasi.mjs
+zip_with_guide "kestrav-$version-web" web build-wasi/web/*
 
 cpack --config build/CPackConfig.cmake -G DEB -B "$stage/deb"
 mv "$stage/deb/kestrav_${version}_"*.deb dist/

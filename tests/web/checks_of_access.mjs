@@ -52,7 +52,7 @@ export async function checkReflow({ browser, origin, open, fail }) {
 
 // The policy stands in the page itself, which holds no inline style or script and no data: URL;
 // the page works under it, and under the same policy sent as a header.
-export async function checkPolicy({ browser, folder, version, expected, fail, open, report }) {
+export async function checkPolicy({ browser, folder, expected, fail, open, report }) {
   const html = await readFile(join(folder, "index.html"), "utf8");
   const meta = html.match(/http-equiv="Content-Security-Policy"\s+content="([^"]*)"/);
   if (meta?.[1] !== POLICY) {
@@ -64,7 +64,7 @@ export async function checkPolicy({ browser, folder, version, expected, fail, op
   const strict = await serve(folder, { "Content-Security-Policy": POLICY });
   const page = await open(browser, strict.origin, "/?size=1M");
   if ((await report(page)) !== expected("1M")) {
-    fail(`with the policy as a header, the report for 1M is not the command line's (${version})`);
+    fail("with the policy as a header, the report for 1M is not the command line's");
   }
   await page.close();
   strict.close();
