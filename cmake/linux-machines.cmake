@@ -1,0 +1,51 @@
+# The one reader of linux-machines.txt. Included, it defines kestrav_linux_machines; run as a
+# script, it prints one column on standard output, its values parted by blanks on one line, for
+# the shell scripts:
+#   cmake -DCOLUMN=NAME [-DHAVING=NAME] -P cmake/linux-machines.cmake
+set(KESTRAV_MACHINE_COLUMNS debian triple processor qemu compiler deb rpm)
+set(KESTRAV_MACHINES_TABLE ${CMAKE_CURRENT_LIST_DIR}/linux-machines.txt)
+
+# Sets out_variable to the list of one column's values, in the table's order, of the rows whose
+# column HAVING (where given) holds a value, not "-".
+function(kestrav_linux_machines out_variable column)
+    cmake_parse_arguments(PARSE_ARGV 2 machines "" "HAVING" "")
+    list(FIND KESTRAV_MACHINE_COLUMNS ${column} at)
+    list(FIND KESTRAV_MACHINE_COLUMNS "${machines_HAVING}" having_at)
+    if(at EQUAL -1 OR (machines_HAVING AND having_at EQUAL -1))
+        message(FATAL_ERROR "linux-machines.txt has the columns ${KESTRAV_MACHINE_COLUMNS}")
+    endif()
+    file(STRINGS ${KESTRAV_MACHINES_TABLE} rows REGEX "^[^#]")
+    set(values "")
+    foreach(row IN LISTS rows)
+        separate_arguments(row UNIX_COMMAND "${row}")
+        list(GET row ${at} value)
+        if(machines_HAVING)
+            list(GET row ${having_at} having)
+            if(having STREQUAL "-")
+                continue()
+            endif()
+        endif()
+        list(APPEND values ${value})
+    endforeach()
+    set(${out_variable} ${values} PARENT_SCOPE)
+endfunction()
+
+# Sets PREFIX_COLUMN for every column of the row of one Debian architecture, or nothing where
+# the table has none.
+function(kestrav_linux_machine architecture prefix)
+    kestrav_linux_machines(names debian)
+    list(FIND names "${architecture}" row)
+    if(row EQUAL -1)
+        return()
+    endif()
+    foreach(column IN LISTS KESTRAV_MACHINE_COLUMNS)
+        kestrav_linux_machines(values ${column})
+        list(GET values ${row} value)
+        set(${prefix}_${column} ${value} PARENT_SCOPE)
+    endforeach()
+endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+    kestrav_linux_machines(values "${COLUMN}" HAVING "${HAVING}")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E echo ${values})
+endif()
