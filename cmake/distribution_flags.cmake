@@ -1,26 +1,36 @@
+# The build of the release files, as Debian builds its packages; only the presets that make them
+# ask for it, and it needs Debian's tools (dpkg-dev and binutils), which a user's build never
+# does.
+#
 # The flags Debian builds its packages with, from dpkg-buildflags: fortified functions, the
 # strong stack protector and read-only relocations. Immediate binding stays off, as it is by
 # default: it would resolve at start-up every symbol the program might call, for nothing this
 # program needs. Source paths are mapped relative to the source tree, as in a package build.
 find_program(KESTRAV_DPKG_BUILDFLAGS dpkg-buildflags)
-if(KESTRAV_DPKG_BUILDFLAGS)
-    # A cross toolchain names the Debian architecture it builds for.
-    set(architecture "")
-    if(KESTRAV_DEBIAN_ARCH)
-        set(architecture DEB_HOST_ARCH=${KESTRAV_DEBIAN_ARCH})
-    endif()
-    foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
-        execute_process(
-            COMMAND ${CMAKE_COMMAND} -E env ${architecture} ${KESTRAV_DPKG_BUILDFLAGS} --get ${kind}
-            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-            OUTPUT_VARIABLE ${kind} OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-    endforeach()
-    string(APPEND CMAKE_CXX_FLAGS " ${CPPFLAGS} ${CXXFLAGS}")
-    string(APPEND CMAKE_EXE_LINKER_FLAGS " ${LDFLAGS}")
-    # dpkg-buildflags leaves the map out where the path holds a blank, which its flags cannot
-    # quote; a compile option can, so the build's paths stay out of the program wherever it lies.
-    add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.")
-else()
-    message(WARNING "dpkg-buildflags is missing (Debian's dpkg-dev package): building without "
-        "the distribution's hardening flags.")
+if(NOT KESTRAV_DPKG_BUILDFLAGS OR NOT CMAKE_OBJCOPY)
+    message(FATAL_ERROR "KESTRAV_DISTRIBUTION builds the release files as Debian builds its "
+        "packages, with dpkg-buildflags and objcopy (Debian's dpkg-dev and binutils packages), "
+        "and one is missing. The release preset builds kestrav without them.")
 endif()
+# A cross toolchain names the Debian architecture it builds for.
+set(architecture "")
+if(KESTRAV_DEBIAN_ARCH)
+    set(architecture DEB_HOST_ARCH=${KESTRAV_DEBIAN_ARCH})
+endif()
+foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} -E env ${architecture} ${KESTRAV_DPKG_BUILDFLAGS} --get ${kind}
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+        OUTPUT_VARIABLE ${kind} OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+string(APPEND CMAKE_CXX_FLAGS " ${CPPFLAGS} ${CXXFLAGS}")
+string(APPEND CMAKE_EXE_LINKER_FLAGS " ${LDFLAGS}")
+# dpkg-buildflags leaves the map out where the path holds a blank, which its flags cannot
+# quote; a compile option can, so the build's paths stay out of the program wherever it lies.
+add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.")
+
+# The compiler's .comment section says only which compiler made the program: it goes.
+function(kestrav_as_distributed target)
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment $<TARGET_FILE:${target}>)
+endfunction()

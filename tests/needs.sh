@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # The one rule for a test whose tools are missing: outside CI it is skipped (exit 77) and says
-# what to install; under CI (CI=true) it fails.
+# what it lacks and what to install; under CI (CI=true) it fails.
 #   needs.sh INSTALL NEED... -- COMMAND [ARGUMENT...]
 # runs COMMAND where every NEED is there: a command on the PATH; where it holds a '/', a file or
 # folder; where it is $NAME, the file that the environment variable NAME names; or any one of
 # such alternatives parted by '|'. INSTALL says how to get what is missing. A script may source
-# this file instead and call `needs INSTALL NEED...` itself, or `skip_or_fail WHY`.
+# this file instead and call `needs INSTALL NEED...` itself, or `skip_or_fail WHY`. Where
+# KESTRAV_SKIPPED names a file, a skip writes its reason there too, for the list CTest shows
+# after the tests.
 
 skip_or_fail() {
     echo "missing: $1"
     [ "${CI:-}" = true ] && exit 1
+    if [ -n "${KESTRAV_SKIPPED:-}" ]; then
+        mkdir -p "$(dirname "$KESTRAV_SKIPPED")" && echo "missing $1" >"$KESTRAV_SKIPPED"
+    fi
     exit 77
 }
 
@@ -23,7 +28,7 @@ is_there() {
 }
 
 needs() {
-    local install=$1 need alternative found
+    local install=$1 need alternative found missing=()
     shift
     for need in "$@"; do
         found=false
@@ -33,8 +38,13 @@ needs() {
                 found=true
             fi
         done
-        $found || skip_or_fail "$need (install: $install)"
+        $found || missing+=("$need")
     done
+    if [ ${#missing[@]} -gt 0 ]; then
+        local list
+        list=$(printf '%s, ' "${missing[@]}")
+        skip_or_fail "${list%, } (install: $install)"
+    fi
 }
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
