@@ -1,5 +1,9 @@
-# The tarball and the Debian package of what the install rules install.
-set(CPACK_GENERATOR TGZ DEB)
+# The tarball of what the install rules install, and for the release files the Debian package
+# and the RPM package of the same.
+set(CPACK_GENERATOR TGZ)
+if(KESTRAV_DISTRIBUTION)
+    list(APPEND CPACK_GENERATOR DEB)
+endif()
 set(CPACK_PACKAGE_CONTACT "${KESTRAV_CREDIT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 # The extended description, in lines that an 80-column terminal shows whole.
@@ -31,6 +35,34 @@ if(CMAKE_CROSSCOMPILING AND KESTRAV_DEBIAN_ARCH)
         set(CPACK_GENERATOR TGZ)
     endif()
 endif()
+# The RPM package, for any RPM distribution: it is made of the static program, which needs no
+# library of the system, and is named by the machine's RPM architecture. Its changelog is the
+# changelog's, as RPM writes one (doc/CMakeLists.txt), and every file it holds has the time of
+# the last commit, so that the same commit makes the same bytes.
+set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+string(SUBSTRING "${PROJECT_DESCRIPTION}" 0 1 first)
+string(SUBSTRING "${PROJECT_DESCRIPTION}" 1 -1 rest)
+string(TOUPPER "${first}" first)
+set(CPACK_RPM_PACKAGE_SUMMARY "${first}${rest}")
+string(REPLACE "\n.\n" "\n\n" CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_RPM_PACKAGE_RELEASE 1)
+set(CPACK_RPM_PACKAGE_LICENSE ISC)
+set(CPACK_RPM_PACKAGE_GROUP "Applications/Text")
+set(CPACK_RPM_PACKAGE_VENDOR "the kestrav project")
+set(CPACK_RPM_PACKAGE_RELOCATABLE OFF)
+if(KESTRAV_RPM_ARCH)
+    set(CPACK_RPM_PACKAGE_ARCHITECTURE ${KESTRAV_RPM_ARCH})
+else()
+    set(CPACK_RPM_PACKAGE_ARCHITECTURE ${CMAKE_SYSTEM_PROCESSOR})
+endif()
+set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/doc/changelog.rpm)
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1)
+set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${KESTRAV_CREDIT}
+%define _buildhost reproducible
+%define use_source_date_epoch_as_buildtime 1
+%define clamp_mtime_to_source_date_epoch 1
+%define _binary_payload w9.xzdio
+%define _build_id_links none")
 # The Debian package takes the copyright file in place of the LICENSE (package_contents.cmake).
 set(CPACK_KESTRAV_BUILD_DIR ${PROJECT_BINARY_DIR})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_contents.cmake)

@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
-# Installs a build into a scratch prefix and packs it, then checks that the install, the
-# tarball and the Debian package each deliver a working kestrav, a manual page that renders
-# without a warning, the README, the changelog and the licence, and that lintian finds no
-# error and no warning in the Debian package.
-#   check_install.sh SOURCE_DIR BUILD_DIR VERSION MAINTAINER GOLDEN_REPORT_1M
-# It needs cpack, dpkg-deb, dpkg-shlibdeps, groff, zcat and lintian.
+# Installs a build into a scratch prefix, or packs it, and checks that each way delivers a
+# working kestrav, a manual page that renders without a warning, the README, the changelog and
+# the licence:
+#   install  cmake --install into a prefix
+#   tarball  the tarball that cpack makes
+#   debian   the Debian package, which lintian must find without an error or a warning
+#   rpm      the RPM package, which rpmlint must find without an error or a warning but those
+#            that rpmlint.toml explains, installed with rpm into an empty root and run there
+#            (under the EMULATOR command that follows it, where one does)
+#   check_install.sh SOURCE_DIR BUILD_DIR VERSION MAINTAINER GOLDEN_REPORT_1M KIND... [EMULATOR...]
+# It needs cpack, groff and gzip, and for the packages dpkg-deb, dpkg-shlibdeps and lintian, or
+# rpmbuild, rpm and rpmlint.
 set -euo pipefail
 source=$1 build=$2 version=$3 maintainer=$4 golden=$5
+shift 5
 
 scratch=$(mktemp -d "$build/install-check.XXXXXX")
 trap 'rm -rf "$scratch" || true' EXIT
@@ -17,18 +24,21 @@ fail() {
 }
 
 # The executable, the manual page, the README and the changelog below one prefix, and the
-# licence: as LICENSE, or in a Debian package as the copyright file.
+# licence: as LICENSE, or in a Debian package as the copyright file. RUN runs the executable.
 check_prefix() {
     local prefix=$1 licence=$2
-    "$prefix/bin/kestrav" 1M | cmp - "$golden" || fail "$prefix/bin/kestrav 1M differs from $golden"
+    shift 2
+    "$@" "$prefix/bin/kestrav" 1M | cmp - "$golden" ||
+        fail "$prefix/bin/kestrav 1M differs from $golden"
     local page=$prefix/share/man/man1/kestrav.1.gz
     [ -f "$page" ] || fail "no manual page at $page"
     local warnings
-    warnings=$(zcat "$page" | groff -man -ww -z 2>&1)
+    warnings=$(gzip -dc "$page" | groff -man -ww -z 2>&1)
     [ -z "$warnings" ] || fail "the manual page does not render cleanly: $warnings"
     local docs=$prefix/share/doc/kestrav
     cmp "$docs/README.md" "$source/README.md" || fail "$docs/README.md is not the README"
-    zcat "$docs/changelog.gz" | cmp - "$source/CHANGELOG" || fail "$docs/changelog.gz is not the changelog"
+    gzip -dc "$docs/changelog.gz" | cmp - "$source/CHANGELOG" ||
+        fail "$docs/changelog.gz is not the changelog"
     if [ "$licence" = copyright ]; then
         grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
             "$docs/copyright" || fail "$docs/copyright is not in Debian's copyright format"
@@ -41,30 +51,95 @@ check_prefix() {
     fi
 }
 
-cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
-check_prefix "$scratch/prefix" LICENSE
+# The files a package holds, less its folders, against the list given.
+check_files() {
+    local what=$1 files=$2 expected
+    expected=$(printf '%s\n' "${@:3}")
+    [ "$files" = "$expected" ] || fail "the $what holds: $files"
+}
 
-cpack --config "$build/CPackConfig.cmake" -B "$scratch/packages" >/dev/null
+pack() { cpack --config "$build/CPackConfig.cmake" -G "$1" -B "$scratch/packages" >/dev/null; }
 
-tar -xzf "$scratch/packages/kestrav-$version-Linux.tar.gz" -C "$scratch"
-check_prefix "$scratch/kestrav-$version-Linux" LICENSE
+check_debian() {
+    pack DEB
+    local deb
+    deb=$(echo "$scratch/packages/kestrav_${version}_"*.deb)
+    check_files "Debian package" "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)" \
+        ./usr/bin/kestrav ./usr/share/doc/kestrav/README.md ./usr/share/doc/kestrav/changelog.gz \
+        ./usr/share/doc/kestrav/copyright ./usr/share/man/man1/kestrav.1.gz
+    [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] ||
+        fail "the Debian package's version is not $version"
+    [ "$(dpkg-deb -f "$deb" Maintainer)" = "$maintainer" ] ||
+        fail "the Debian package's maintainer is not $maintainer"
+    dpkg-deb -x "$deb" "$scratch/root"
+    check_prefix "$scratch/root/usr" copyright
+    # Every tag lintian gives is shown; only an error or a warning fails.
+    local status=0 tags
+    tags=$(lintian --fail-on error,warning --display-info --pedantic "$deb" 2>&1) || status=$?
+    grep -v '^running with root privileges' <<<"$tags" || true
+    [ "$status" -eq 0 ] || fail "lintian finds errors or warnings in the Debian package"
+    echo "the Debian package checked"
+}
 
-deb=$(echo "$scratch/packages/kestrav_${version}_"*.deb)
-files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
-expected="./usr/bin/kestrav
-./usr/share/doc/kestrav/README.md
-./usr/share/doc/kestrav/changelog.gz
-./usr/share/doc/kestrav/copyright
-./usr/share/man/man1/kestrav.1.gz"
-[ "$files" = "$expected" ] || fail "the Debian package holds: $files"
-[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the Debian package's version is not $version"
-[ "$(dpkg-deb -f "$deb" Maintainer)" = "$maintainer" ] ||
-    fail "the Debian package's maintainer is not $maintainer"
-dpkg-deb -x "$deb" "$scratch/root"
-check_prefix "$scratch/root/usr" copyright
-# Every tag lintian gives is shown; only an error or a warning fails.
-status=0
-tags=$(lintian --fail-on error,warning --display-info --pedantic "$deb" 2>&1) || status=$?
-grep -v '^running with root privileges' <<<"$tags" || true
-[ "$status" -eq 0 ] || fail "lintian finds errors or warnings in the Debian package"
-echo "install, tarball and Debian package checked"
+check_rpm() {
+    pack RPM
+    local rpm
+    rpm=$(echo "$scratch/packages/kestrav-$version-1."*.rpm)
+    check_files "RPM package" "$(rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$rpm" |
+        awk '$1 !~ /^d/ { print $2 }' | sort)" \
+        /usr/bin/kestrav /usr/share/doc/kestrav/LICENSE /usr/share/doc/kestrav/README.md \
+        /usr/share/doc/kestrav/changelog.gz /usr/share/man/man1/kestrav.1.gz
+    [ "$(rpm -qp --qf '%{VERSION} %{LICENSE}' "$rpm")" = "$version ISC" ] ||
+        fail "the RPM package's version and licence are not $version and ISC"
+    [ -z "$(rpm -qp --requires "$rpm" | grep -v '^rpmlib(')" ] ||
+        fail "the RPM package needs: $(rpm -qp --requires "$rpm")"
+    # An empty root, with only the database rpm keeps of what it installed.
+    local root=$scratch/rpm-root
+    mkdir "$root"
+    rpm --root "$root" --initdb
+    rpm --root "$root" --install --ignorearch --nodeps "$rpm"
+    [ "$(rpm --root "$root" -q kestrav)" = "$(basename "$rpm" .rpm)" ] ||
+        fail "rpm does not know kestrav as installed"
+    if [ $# -gt 0 ]; then
+        check_prefix "$root/usr" LICENSE "$@"
+    else
+        [ "$(id -u)" -eq 0 ] || skip_or_fail "root, which chroot needs to run kestrav in its root"
+        chroot "$root" /usr/bin/kestrav 1M | cmp - "$golden" ||
+            fail "kestrav 1M in the RPM's root differs from $golden"
+        check_prefix "$root/usr" LICENSE
+    fi
+    # Every remark rpmlint makes is shown; an error or a warning that rpmlint.toml does not explain
+    # fails.
+    local report
+    report=$(rpmlint --config "$source/tests/rpmlint.toml" "$rpm" 2>&1) || true
+    echo "$report"
+    grep -Eq '^ *1 packages and 0 specfiles checked; 0 errors, 0 warnings,' <<<"$report" ||
+        fail "rpmlint finds errors or warnings in the RPM package"
+    echo "the RPM package checked, installed and run in an empty root"
+}
+
+# shellcheck source=tests/needs.sh
+source "$(dirname "$0")/needs.sh"
+while [ $# -gt 0 ]; do
+    kind=$1
+    shift
+    case $kind in
+    install)
+        cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
+        check_prefix "$scratch/prefix" LICENSE
+        echo "the install checked"
+        ;;
+    tarball)
+        pack TGZ
+        tar -xzf "$scratch/packages/kestrav-$version-"*.tar.gz -C "$scratch"
+        check_prefix "$(echo "$scratch/kestrav-$version-"*/)" LICENSE
+        echo "the tarball checked"
+        ;;
+    debian) check_debian ;;
+    rpm)
+        check_rpm "$@"
+        break
+        ;;
+    *) fail "no kind of install $kind" ;;
+    esac
+done
