@@ -5,6 +5,11 @@
 #                                        README, LICENSE and CHANGELOG, in one folder named
 #                                        like the file, for x86_64 and each architecture of
 #                                        cmake/linux-machines.txt
+#   kestrav_VERSION_ARCH.deb             the Debian package, for amd64 and each architecture
+#                                        that the table gives one (cross-built; apt must know
+#                                        ARCH, as tools/target_libraries.sh says)
+#   kestrav-VERSION-1.ARCH.rpm           the RPM package of the static executable, for x86_64
+#                                        and each RPM architecture that the table names
 #   kestrav-VERSION-windows-x86_64.zip   kestrav.exe, the guide README.TXT, the manual as
 #                                        KESTRAV.TXT and LICENSE.TXT, the same way
 #   kestrav-VERSION-dos.zip              a DOS package: BIN/KESTRAV.COM, DOC/KESTRAV/README.TXT
@@ -16,9 +21,7 @@
 #   kestrav-VERSION-web.zip              the web page, ready to serve (index.html, its style,
 #                                        scripts, worker, manifest and icon, kestrav.wasm),
 #                                        with the guide README and LICENSE, the same way
-#   kestrav_VERSION_ARCH.deb             the Debian package, for amd64 and each architecture
-#                                        that the table gives one (cross-built; apt must know
-#                                        ARCH, as tools/target_libraries.sh says)
+#   kestrav-VERSION.tgz                  the npm package, as npm pack makes it
 # Texts for Windows and DOS are in DOS text, with CR LF line ends. The same commit gives the
 # same bytes wherever and whenever it is built, whatever the umask and the path of the clone:
 # every time stamp is SOURCE_DATE_EPOCH (by default the time of the last commit), every owner is
@@ -31,15 +34,15 @@ export SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C
 umask 022
 
 # The cross-built Linux programs and Debian packages, from the table of machines.
-machines=cmake/linux-machines.txt
-read -ra cross_architectures <<<"$(awk '!/^#/ && NF { printf "%s ", $1 }' "$machines")"
-read -ra deb_architectures <<<"$(awk '!/^#/ && $6 == "yes" { printf "%s ", $1 }' "$machines")"
+machines() { cmake "-DCOLUMN=$1" "-DHAVING=${2:-}" -P cmake/linux-machines.cmake; }
+read -ra cross_architectures <<<"$(machines debian)"
+read -ra deb_architectures <<<"$(machines debian deb)"
+read -ra rpm_architectures <<<"$(machines debian rpm)"
 
-# The release build makes the manual page and the Debian package too; the others need only the
-# program, or the package. Each build stands alone, so they run side by side; a failed one shows
-# its log.
-build_release() { cmake --preset release && cmake --build --preset release; }
-build_program() { cmake --preset "$1" && cmake --build --preset "$1" --target kestrav; }
+# The Debian build makes the manual page, the guides and the amd64 Debian package; the static
+# builds the program and the documents of its RPM package; the others need only the program, or
+# the package. Each build stands alone, so they run side by side; a failed one shows its log.
+build_program() { cmake --preset "$1" && cmake --build --preset "$1" --target kestrav "${@:2}"; }
 build_package() {
     local libraries
     libraries=$(tools/target_libraries.sh "$1" "build-package-$1/target-libraries") &&
@@ -48,17 +51,17 @@ build_package() {
 }
 logs=$(mktemp -d)
 trap 'rm -rf "$logs" || true' EXIT
-builds=(release windows dos wasi linux-static)
+builds=(debian windows dos wasi linux-static)
 for architecture in "${cross_architectures[@]}"; do builds+=("linux-$architecture"); done
 for architecture in "${deb_architectures[@]}"; do builds+=("package-$architecture"); done
 pids=()
 for build in "${builds[@]}"; do
     case $build in
-    release) build_release ;;
+    debian) build_program debian documents ;;
     package-*) build_package "${build#package-}" ;;
-    wasi) cmake --preset wasi && cmake --build --preset wasi --target web_page ;;
-    linux-static) build_program linux-static ;;
-    linux-*) KESTRAV_ARCH=${build#linux-} build_program linux-cross ;;
+    wasi) build_program wasi web_page npm_package ;;
+    linux-static) build_program linux-static documents ;;
+    linux-*) KESTRAV_ARCH=${build#linux-} build_program linux-cross documents ;;
     *) build_program "$build" ;;
     esac >"$logs/$build.log" 2>&1 &
     pids+=($!)
@@ -70,7 +73,8 @@ for index in "${!builds[@]}"; do
         exit 1
     }
 done
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
+docs=build-debian/doc
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-debian/CMakeCache.txt)
 
 rm -rf dist
 stage=dist/stage
@@ -107,7 +111,7 @@ zip_of() {
 }
 
 # The manual page as plain ASCII text, for the Windows and DOS packages, with their prompt.
-groff -man -Tascii -P-cbou -dprompt='C:\e>' build/doc/kestrav.1 >"$stage/kestrav.txt"
+groff -man -Tascii -P-cbou -dprompt='C:\e>' "$docs/kestrav.1" >"$stage/kestrav.txt"
 
 for target in x86_64:static "${cross_architectures[@]}"; do
     build=build-${target#*:}
@@ -115,8 +119,8 @@ for target in x86_64:static "${cross_architectures[@]}"; do
     folder=$stage/$name/$name
     mkdir -p "$folder"
     "$(cache_entry "$build" CMAKE_STRIP)" --strip-all -o "$folder/kestrav" "$build/kestrav"
-    cp build/doc/kestrav.1 LICENSE CHANGELOG "$folder/"
-    cp build/doc/guides/linux.txt "$folder/README"
+    cp "$docs/kestrav.1" LICENSE CHANGELOG "$folder/"
+    cp "$docs/guides/linux.txt" "$folder/README"
     normalise_modes "$folder" "$folder/kestrav"
     tar_gz "$stage/$name" "$name"
 done
@@ -126,7 +130,7 @@ folder=$stage/$name/$name
 mkdir -p "$folder"
 "$(cache_entry build-windows CMAKE_STRIP)" --strip-all -o "$folder/kestrav.exe" \
     build-windows/kestrav.exe
-dos_text build/doc/guides/windows.txt "$folder/README.TXT"
+dos_text "$docs/guides/windows.txt" "$folder/README.TXT"
 dos_text "$stage/kestrav.txt" "$folder/KESTRAV.TXT"
 dos_text LICENSE "$folder/LICENSE.TXT"
 normalise_modes "$folder" "$folder/kestrav.exe"
@@ -137,10 +141,10 @@ name=kestrav-$version-dos
 folder=$stage/$name
 mkdir -p "$folder/BIN" "$folder/DOC/KESTRAV" "$folder/APPINFO"
 cp build-dos/kestrav.com "$folder/BIN/KESTRAV.COM"
-dos_text build/doc/guides/dos.txt "$folder/DOC/KESTRAV/README.TXT"
+dos_text "$docs/guides/dos.txt" "$folder/DOC/KESTRAV/README.TXT"
 dos_text "$stage/kestrav.txt" "$folder/DOC/KESTRAV/KESTRAV.TXT"
 dos_text LICENSE "$folder/DOC/KESTRAV/LICENSE.TXT"
-dos_text build/doc/kestrav.lsm "$folder/APPINFO/KESTRAV.LSM"
+dos_text "$docs/kestrav.lsm" "$folder/APPINFO/KESTRAV.LSM"
 normalise_modes "$folder" "$folder/BIN/KESTRAV.COM"
 zip_of "$folder" "$name.zip"
 
@@ -152,7 +156,7 @@ zip_with_guide() {
     local folder=$stage/$name/$name
     mkdir -p "$folder"
     cp "$@" LICENSE "$folder/"
-    cp "build/doc/guides/$guide.txt" "$folder/README"
+    cp "$docs/guides/$guide.txt" "$folder/README"
     normalise_modes "$folder"
     zip_of "$stage/$name" "$name.zip"
 }
@@ -163,13 +167,23 @@ chmod 0644 "dist/kestrav-$version-wasi.wasm"
 zip_with_guide "kestrav-$version-wasi" wasi build-wasi/kestrav.wasm tests/wasi/run_wasi.mjs
 zip_with_guide "kestrav-$version-web" web build-wasi/web/*
 
-cpack --config build/CPackConfig.cmake -G DEB -B "$stage/deb"
+cpack --config build-debian/CPackConfig.cmake -G DEB -B "$stage/deb"
 mv "$stage/deb/kestrav_${version}_"*.deb dist/
 for architecture in "${deb_architectures[@]}"; do
     cpack --config "build-package-$architecture/CPackConfig.cmake" -G DEB \
         -B "$stage/deb-$architecture"
     mv "$stage/deb-$architecture/kestrav_${version}_$architecture.deb" dist/
 done
+
+for build in static "${rpm_architectures[@]}"; do
+    cpack --config "build-$build/CPackConfig.cmake" -G RPM -B "$stage/rpm-$build"
+    mv "$stage/rpm-$build/kestrav-$version-1."*.rpm dist/
+done
+
+# npm names the file by the package's version of three numbers.
+mkdir "$stage/npm"
+(cd build-wasi/npm && npm pack --pack-destination "$OLDPWD/$stage/npm" --silent)
+mv "$stage/npm/"*.tgz "dist/kestrav-$version.tgz"
 
 rm -rf "$stage"
 (cd dist && sha256sum -- * >SHA256SUMS)

@@ -4,8 +4,9 @@
 # no README.md; and every command a guide shows runs, and writes what the native build writes
 # for the same arguments. The Windows guide's commands ("    > ...") run in cmd under Wine, the
 # DOS guide's ("    C:\> ...") in DOSBox, the Linux guide's ("    $ ...") in bash, with a home
-# folder of the check's own, and the WASI guide's under Node.js. The WASI and web zips hold one
-# folder each, with exactly their files.
+# folder of the check's own, the WASI guide's under Node.js, and the npm package's with npm and
+# a prefix of the check's own. The WASI and web zips hold one folder each, and the npm package
+# its one, with exactly their files.
 #   check_guides.sh DIST_DIR SOURCE_DIR
 # SOURCE_DIR is the checkout the release files in DIST_DIR were built from: its release build
 # (build/) gives the expected output, and its DOS build (build-dos/) the test runner CAPTURE.COM;
@@ -140,6 +141,33 @@ while read -r command; do
 done < <(commands "$folder/README" '\$ ')
 zip_holds web README LICENSE index.html page.css page.js wasi.js opened.js sw.js \
     manifest.webmanifest icon.svg kestrav.wasm
+# The npm package: its guide is the README npm shows, and its commands run in the folder of the
+# download, with npm's prefix and cache the check's own and nothing from the network. The
+# removal must leave nothing of kestrav in the prefix.
+listed=$(tar -tzf "$dist/kestrav-$version.tgz" | sort | xargs)
+wanted="package/LICENSE package/README package/kestrav.mjs package/kestrav.wasm package/package.json"
+[ "$listed" = "$wanted" ] || fail "kestrav-$version.tgz holds $listed, not $wanted"
+mkdir "$scratch/npm"
+tar -xzf "$dist/kestrav-$version.tgz" -C "$scratch/npm"
+check_text "$scratch/npm/package/README" lf
+cp "$dist/kestrav-$version.tgz" "$scratch/npm/"
+while read -r command; do
+    (cd "$scratch/npm" && PATH=$scratch/npm/prefix/bin:$PATH npm_config_prefix=$scratch/npm/prefix \
+        npm_config_cache=$scratch/npm/cache npm_config_offline=true npm_config_audit=false \
+        npm_config_fund=false npm_config_update_notifier=false bash -c "$command") \
+        >"$scratch/actual" || fail "npm: '$command' fails"
+    case $command in
+    kestrav*) ran=$command ;;
+    npx*) ran="kestrav ${command##*.tgz }" ;;
+    *) ran="" ;;
+    esac
+    [ -z "$ran" ] || expected "$ran" | tr -d '\r' | sed 's/\xFE/\xE2\x96\xA0/' |
+        cmp -s - "$scratch/actual" || fail "npm: '$command' writes otherwise"
+    echo "npm: '$command' runs"
+done < <(commands "$scratch/npm/package/README" '\$ ')
+[ -z "$(find "$scratch/npm/prefix" -name 'kestrav*')" ] ||
+    fail "npm: the guide's removal leaves $(find "$scratch/npm/prefix" -name 'kestrav*')"
+
 left=$(find "$scratch/home" -name 'kestrav*')
 [ -z "$left" ] || fail "Linux: the guide's removal leaves $left"
 echo "the guides read, their commands run, and the Linux guide's removal removes what it installed"

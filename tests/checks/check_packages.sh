@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Checks the Debian packages in a folder: there is one for amd64 and for each architecture of
-# cmake/linux-machines.txt that gets one, and each is as a user of its architecture would meet
-# it: lintian finds no error and no warning in it, no folder in it is writable by others than
-# its owner, its architecture is the one its name gives, and each package it depends on exists
-# for that architecture in a version that satisfies it (a package of a cross toolchain, which no
-# machine of the target can install, does not).
+# Checks the Debian and RPM packages in a folder: there is a Debian package for amd64 and for each
+# architecture of cmake/linux-machines.txt that gets one, and an RPM package for x86_64 and for
+# each RPM architecture the table names, each labelled with its architecture. Each Debian
+# package is as a user of its architecture would meet it: lintian finds no error and no warning
+# in it, no folder in it is writable by others than its owner, its architecture is the one its
+# name gives, and each package it depends on exists for that architecture in a version that
+# satisfies it (a package of a cross toolchain, which no machine of the target can install, does
+# not). The RPM packages are each checked by its build's rpm_package test.
 #   check_packages.sh DIST_DIR
 # apt must know each architecture (dpkg --add-architecture, then apt-get update).
 set -euo pipefail
@@ -13,12 +15,22 @@ fail() {
     exit 1
 }
 debs=("$1"/*.deb)
+machines() { cmake "-DCOLUMN=$1" "-DHAVING=$2" -P "$(dirname "$0")/../../cmake/linux-machines.cmake"; }
 
-# There is a package for amd64 and for each architecture that the table of machines gives one.
-machines=$(dirname "$0")/../../cmake/linux-machines.txt
-expected=$( (echo amd64 && awk '!/^#/ && $6 == "yes" { print $1 }' "$machines") | sort | xargs)
+# There is a package for amd64 (x86_64) and for each architecture that the table gives one.
+expected=$(echo amd64 $(machines debian deb) | xargs -n 1 | sort | xargs)
 made=$(for deb in "${debs[@]}"; do dpkg-deb -f "$deb" Architecture; done | sort | xargs)
-[ "$made" = "$expected" ] || fail "the packages are for $made, not for $expected"
+[ "$made" = "$expected" ] || fail "the Debian packages are for $made, not for $expected"
+expected=$(echo x86_64 $(machines rpm rpm) | xargs -n 1 | sort | xargs)
+made=""
+for rpm in "$1"/*.rpm; do
+    architecture=$(rpm -qp --qf '%{ARCH}' "$rpm" 2>/dev/null)
+    [ "${rpm##*/}" = "$(rpm -qp --qf '%{NAME}-%{VERSION}-%{RELEASE}' "$rpm" 2>/dev/null).$architecture.rpm" ] ||
+        fail "${rpm##*/} is labelled $architecture"
+    made+=" $architecture"
+done
+made=$(echo $made | xargs -n 1 | sort | xargs)
+[ "$made" = "$expected" ] || fail "the RPM packages are for $made, not for $expected"
 
 status=0
 tags=$(lintian --fail-on error,warning --pedantic "${debs[@]}" 2>&1) || status=$?
