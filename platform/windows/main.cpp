@@ -47,10 +47,19 @@ int write_square() {
     return 0;
 }
 
-// The C runtime reports a write to a pipe whose reader has gone, which Windows fails with
-// ERROR_NO_DATA, as EINVAL; it is a broken pipe, as elsewhere.
+// Windows fails a write to a pipe whose reader has gone with one of three codes, as the kind of
+// pipe has it: ERROR_NO_DATA for a pipe being closed, ERROR_PIPE_NOT_CONNECTED for one whose
+// other end is no longer connected, ERROR_BROKEN_PIPE for one that has ended. The C runtime
+// reports the first two as EINVAL; each is a broken pipe, as elsewhere.
 int cause_of_failed_write(int reported) {
-    return reported == EINVAL && GetLastError() == ERROR_NO_DATA ? EPIPE : reported;
+    switch (GetLastError()) {
+    case ERROR_NO_DATA:
+    case ERROR_PIPE_NOT_CONNECTED:
+    case ERROR_BROKEN_PIPE:
+        return reported == EINVAL || reported == EPIPE ? EPIPE : reported;
+    default:
+        return reported;
+    }
 }
 
 } // namespace

@@ -2,11 +2,13 @@
 // any Windows program can, lets it write to the standard handles it inherits, and ends with the
 // program's exit status.
 //
-//     launch [/CONIN | /CLOSEDPIPE] PROGRAM COMMAND-LINE-FILE
+//     launch [/CONIN | /CLOSEDPIPE | /DISCONNECTEDPIPE] PROGRAM COMMAND-LINE-FILE
 //
 // With /CONIN the program's standard output is the console's input buffer: a console handle,
-// as GetConsoleMode finds, to which no write succeeds. With /CLOSEDPIPE it is a pipe whose
-// reader has gone: every write to it fails as Windows fails it.
+// as GetConsoleMode finds, to which no write succeeds. With /CLOSEDPIPE it is an anonymous pipe
+// whose reader has closed its end, and with /DISCONNECTEDPIPE the client end of a named pipe
+// whose server has disconnected it: every write to either fails as Windows fails it for that
+// kind of pipe.
 //
 // The file holds the whole command line in UTF-8, where a three-byte sequence may also stand for
 // a lone surrogate: no Unix command line, and so no command line that Wine is given, can carry
@@ -67,18 +69,35 @@ bool read_file(const wchar_t *name, std::string &contents) {
     return whole;
 }
 
+// Sets client to the inheritable client end of a named pipe of this process's own, whose server
+// end has connected it and disconnected it again; false where that fails. The server's handle
+// stays open, so the pipe is disconnected, not closed.
+bool disconnected_pipe_end(HANDLE &client) {
+    const std::wstring name =
+        L"\\\\.\\pipe\\kestrav-launch-" + std::to_wstring(GetCurrentProcessId());
+    const HANDLE server = CreateNamedPipeW(name.c_str(), PIPE_ACCESS_INBOUND,
+                                           PIPE_TYPE_BYTE | PIPE_WAIT, 1, 0, 0, 0, nullptr);
+    if (server == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+    client = CreateFileW(name.c_str(), GENERIC_WRITE, 0, &inherited, OPEN_EXISTING, 0, nullptr);
+    return client != INVALID_HANDLE_VALUE && DisconnectNamedPipe(server);
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t *argv[]) {
     const bool console_input = argc > 1 && std::wcscmp(argv[1], L"/CONIN") == 0;
     const bool closed_pipe = argc > 1 && std::wcscmp(argv[1], L"/CLOSEDPIPE") == 0;
-    const int first = console_input || closed_pipe ? 2 : 1;
+    const bool disconnected_pipe = argc > 1 && std::wcscmp(argv[1], L"/DISCONNECTEDPIPE") == 0;
+    const int first = console_input || closed_pipe || disconnected_pipe ? 2 : 1;
     std::string text;
     std::wstring command_line;
     if (argc != first + 2 || !read_file(argv[first + 1], text) ||
         !utf16_from_utf8(text, command_line)) {
-        std::fputs("launch: usage: launch [/CONIN | /CLOSEDPIPE] PROGRAM COMMAND-LINE-FILE "
-                   "(in UTF-8)\n",
+        std::fputs("launch: usage: launch [/CONIN | /CLOSEDPIPE | /DISCONNECTEDPIPE] PROGRAM "
+                   "COMMAND-LINE-FILE (in UTF-8)\n",
                    stderr);
         return LAUNCH_FAILED;
     }
@@ -106,6 +125,10 @@ int wmain(int argc, wchar_t *argv[]) {
             return LAUNCH_FAILED;
         }
         CloseHandle(reader);
+    }
+    if (disconnected_pipe && !disconnected_pipe_end(startup.hStdOutput)) {
+        std::fputs("launch: cannot make a named pipe\n", stderr);
+        return LAUNCH_FAILED;
     }
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(argv[first], command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
