@@ -1,5 +1,12 @@
-# Prints the size of a built file against its target in bytes:
-#   cmake -DFILE=PATH -DTARGET=BYTES -P file_size.cmake
-file(SIZE "${FILE}" size)
-get_filename_component(name "${FILE}" NAME)
-message(STATUS "${name}: ${size} bytes (target: at most ${TARGET})")
+# Prints the size of built files, all together, against their budget in bytes, and fails where
+# they are larger:
+#   cmake -DNAME=WHAT -DFILES=PATH[;PATH...] -DBUDGET=BYTES -P file_size.cmake
+set(size 0)
+foreach(file IN LISTS FILES)
+    file(SIZE "${file}" file_size)
+    math(EXPR size "${size} + ${file_size}")
+endforeach()
+if(size GREATER BUDGET)
+    message(FATAL_ERROR "${NAME}: ${size} bytes, over the budget of ${BUDGET}")
+endif()
+message(STATUS "${NAME}: ${size} bytes (budget: at most ${BUDGET})")

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Counts the instructions that `kestrav 1M` executes, start-up included, against those of an
-# empty program built by the same compiler with the same flags, and prints the ratio last.
+# empty program built by the same compiler with the same flags, and prints the ratio last; it
+# fails where the ratio is above its budget, 1.3.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +15,10 @@ instructions() {
 
 empty=$(instructions build-bench/empty_main)
 report=$(instructions build-bench/kestrav 1M)
+[ -n "$empty" ] && [ -n "$report" ] || { echo "FAIL: callgrind counted nothing"; exit 1; }
 echo "empty program: $empty instructions"
 echo "kestrav 1M:    $report instructions"
-awk -v report="$report" -v empty="$empty" 'BEGIN { printf "ratio: %.3f\n", report / empty }'
+awk -v report="$report" -v empty="$empty" -v budget=1.3 'BEGIN {
+    printf "ratio: %.3f (budget: at most %.1f)\n", report / empty, budget
+    if (report > budget * empty) { print "FAIL: over the budget"; exit 1 }
+}'

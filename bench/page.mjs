@@ -1,19 +1,12 @@
-// The web page's figures: the size of kestrav.wasm and of all the page's files, and the median
-// time of one calculation in headless Chromium, from the input to the report, over 1,000.
+// The web page's figure: the median time of one calculation in headless Chromium, from the input
+// to the report, over 1,000. The build checks the sizes of the module and the page against their
+// budgets.
 //   node bench/page.mjs WEB_FOLDER
-import { readdir, stat } from "node:fs/promises";
-import { join, resolve } from "node:path";
+import { resolve } from "node:path";
 import { launch, serve } from "../tests/web/browser.mjs";
 
 const RUNS = 1000;
 const folder = resolve(process.argv[2]);
-let total = 0;
-for (const file of await readdir(folder)) {
-  total += (await stat(join(folder, file))).size;
-}
-console.log(`kestrav.wasm: ${(await stat(join(folder, "kestrav.wasm"))).size} bytes (budget 32768)`);
-console.log(`the page's files: ${total} bytes (budget 49152)`);
-
 const server = await serve(folder);
 const browser = await launch();
 const page = await browser.newPage();
