@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cinttypes>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -19,29 +24,34 @@ constexpr TransferSeconds hms(TransferSeconds hours, TransferSeconds minutes,
     return (hours * 60 + minutes) * 60 + seconds;
 }
 
-struct Row {
-    LineSpeed speed;
-    TransferSeconds seconds;
-};
+// The report's rows as a user reads them: the speed, then hours, minutes and seconds.
+using Row = std::array<std::int32_t, 4>;
 
-TEST(TransferSeconds, OneMegabyteAtEverySpeedInRowOrder) {
-    const std::array<Row, LINE_SPEEDS.size()> rows = {{
-        {300, hms(9, 42, 32)},
-        {2400, hms(1, 12, 49)},
-        {9600, hms(0, 18, 12)},
-        {14400, hms(0, 12, 8)},
-        {28800, hms(0, 6, 4)},
-        {33600, hms(0, 5, 12)},
-        {40000, hms(0, 4, 22)},
-        {44000, hms(0, 3, 58)},
-        {56000, hms(0, 3, 7)},
-        {64000, hms(0, 2, 43)},
-        {128000, hms(0, 1, 21)},
-    }};
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        SCOPED_TRACE(rows[i].speed);
-        EXPECT_EQ(LINE_SPEEDS[i], rows[i].speed);
-        EXPECT_EQ(transfer_seconds(1048576, rows[i].speed), rows[i].seconds);
+std::vector<Row> report_rows(ByteCount bytes) {
+    testing::internal::CaptureStdout();
+    kestrav::print_report(bytes);
+    std::istringstream lines(testing::internal::GetCapturedStdout());
+    std::vector<Row> rows;
+    for (std::string line; std::getline(lines, line);) {
+        Row row{};
+        if (std::sscanf(line.c_str(), "%" SCNd32 " %" SCNd32 " %" SCNd32 " %" SCNd32, &row[0],
+                        &row[1], &row[2], &row[3]) == 4) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+TEST(Report, OneMegabyteAtElevenSpeedsInOrder) {
+    const std::vector<Row> expected = {
+        {300, 9, 42, 32}, {2400, 1, 12, 49}, {9600, 0, 18, 12},  {14400, 0, 12, 8},
+        {28800, 0, 6, 4}, {33600, 0, 5, 12}, {40000, 0, 4, 22},  {44000, 0, 3, 58},
+        {56000, 0, 3, 7}, {64000, 0, 2, 43}, {128000, 0, 1, 21},
+    };
+    EXPECT_EQ(report_rows(1048576), expected);
+    for (const Row &row : expected) {
+        SCOPED_TRACE(row[0]);
+        EXPECT_EQ(transfer_seconds(1048576, row[0]), hms(row[1], row[2], row[3]));
     }
 }
 
