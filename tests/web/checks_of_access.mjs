@@ -1,12 +1,11 @@
 // The page for every reader: it reflows to any width and text size, holds to its own strict
-// content security policy, and passes axe-core and Lighthouse.
+// content security policy, which the browser enforces, and passes axe-core and Lighthouse.
 import { readFile } from "node:fs/promises";
 import { createRequire } from "node:module";
 import { join } from "node:path";
 import lighthouse from "lighthouse";
 import { serve } from "./browser.mjs";
 
-export const POLICY = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
 const AXE = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
 
 // At 320 CSS px, with the default font at 200%, and at 400% zoom of a 1280 px window, the page
@@ -50,24 +49,88 @@ export async function checkReflow({ browser, origin, open, fail }) {
   }
 }
 
-// The policy stands in the page itself, which holds no inline style or script and no data: URL;
-// the page works under it, and under the same policy sent as a header.
-export async function checkPolicy({ browser, folder, expected, fail, open, report }) {
+// What the browser refuses the page under its policy: a script or a style written into the
+// page, a string run as a script, and a connection, an image or a frame from elsewhere, each
+// reported as a violation. The page's own files and its module run all the same.
+async function refused(page, elsewhere) {
+  return page.evaluate(async (elsewhere) => {
+    const violations = new Set();
+    document.addEventListener("securitypolicyviolation", (event) =>
+      violations.add(event.effectiveDirective),
+    );
+    const script = document.createElement("script");
+    script.textContent = "window.inlineScriptRan = true;";
+    document.head.append(script);
+    setTimeout("window.stringTimerRan = true;", 0);
+    const styled = document.createElement("p");
+    styled.setAttribute("style", "display: none");
+    document.body.append(styled);
+    const hiddenByStyle = getComputedStyle(styled).display === "none";
+    let fetched = false;
+    try {
+      await fetch(elsewhere);
+      fetched = true;
+    } catch {}
+    const image = new Image();
+    const loaded = await new Promise((resolve) => {
+      image.onload = () => resolve(true);
+      image.onerror = () => resolve(false);
+      image.src = elsewhere + "icon.svg";
+    });
+    const frame = document.createElement("iframe");
+    frame.src = elsewhere;
+    document.body.append(frame);
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    return {
+      ran: [
+        window.inlineScriptRan === true && "an inline script",
+        window.stringTimerRan === true && "a timer's string as a script",
+        hiddenByStyle && "an inline style",
+        fetched && "a fetch from elsewhere",
+        loaded && "an image from elsewhere",
+      ].filter(Boolean),
+      violations: [...violations].sort(),
+    };
+  }, elsewhere);
+}
+
+const VIOLATIONS = ["connect-src", "frame-src", "img-src", "script-src", "script-src-elem",
+  "style-src-attr"];
+
+// The policy stands in the page itself, which holds no inline style or script and no data: URL.
+// Under it, as the page states it and as the same policy sent as a header, the browser refuses
+// all that the policy forbids, and the page still answers as the command line does.
+export async function checkPolicy({ browser, folder, origin, expected, fail, report }) {
   const html = await readFile(join(folder, "index.html"), "utf8");
-  const meta = html.match(/http-equiv="Content-Security-Policy"\s+content="([^"]*)"/);
-  if (meta?.[1] !== POLICY) {
-    fail(`the page's policy is ${JSON.stringify(meta?.[1])}`);
-  }
   if (/<style|\sstyle=|data:|<script(?![^>]*\ssrc=)/.test(html)) {
     fail("the page holds an inline style or script, or a data: URL");
   }
-  const strict = await serve(folder, { "Content-Security-Policy": POLICY });
-  const page = await open(browser, strict.origin, "/?size=1M");
-  if ((await report(page)) !== expected("1M")) {
-    fail("with the policy as a header, the report for 1M is not the command line's");
+  const elsewhere = await serve(folder);
+  const other = elsewhere.origin.replace("127.0.0.1", "localhost") + "/";
+  // The browser logs each refusal as an error, so these pages are opened without open()'s watch.
+  const visit = async (at) => {
+    const page = await browser.newPage();
+    await page.goto(at + "/?size=1M", { waitUntil: "networkidle0" });
+    return page;
+  };
+  const stated = await visit(origin);
+  const policy = await stated.$eval('meta[http-equiv="Content-Security-Policy"]', (meta) => meta.content);
+  await stated.close();
+  const strict = await serve(folder, { "Content-Security-Policy": policy });
+  for (const [how, server] of [["in the page", origin], ["as a header", strict.origin]]) {
+    const page = await visit(server);
+    if ((await report(page)) !== expected("1M")) {
+      fail(`with the policy ${how}, the report for 1M is not the command line's`);
+    }
+    const { ran, violations } = await refused(page, other);
+    if (ran.length !== 0 || JSON.stringify(violations) !== JSON.stringify(VIOLATIONS)) {
+      fail(`with the policy ${how}, the browser let through ${ran.join(", ") || "nothing"} and ` +
+        `reported ${violations.join(", ")}`);
+    }
+    await page.close();
   }
-  await page.close();
   strict.close();
+  elsewhere.close();
 }
 
 // axe-core finds nothing in the light or the dark scheme, and Lighthouse gives 100 for
