@@ -15,7 +15,8 @@ set -euo pipefail
 source=$1 build=$2 version=$3 maintainer=$4 golden=$5
 shift 5
 
-scratch=$(mktemp -d "$build/install-check.XXXXXX")
+# rpmbuild cannot work in a path that holds a blank, which the build's may.
+scratch=$(mktemp -d)
 trap 'rm -rf "$scratch" || true' EXIT
 
 fail() {

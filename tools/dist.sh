@@ -50,7 +50,7 @@ build_package() {
         KESTRAV_ARCH=$1 cmake --build --preset package-cross
 }
 logs=$(mktemp -d)
-trap 'rm -rf "$logs" || true' EXIT
+trap 'rm -rf "$logs" "${rpms:-}" || true' EXIT
 builds=(debian windows dos wasi linux-static)
 for architecture in "${cross_architectures[@]}"; do builds+=("linux-$architecture"); done
 for architecture in "${deb_architectures[@]}"; do builds+=("package-$architecture"); done
@@ -175,10 +175,13 @@ for architecture in "${deb_architectures[@]}"; do
     mv "$stage/deb-$architecture/kestrav_${version}_$architecture.deb" dist/
 done
 
+# rpmbuild cannot work in a path that holds a blank, which this one may.
+rpms=$(mktemp -d)
 for build in static "${rpm_architectures[@]}"; do
-    cpack --config "build-$build/CPackConfig.cmake" -G RPM -B "$stage/rpm-$build"
-    mv "$stage/rpm-$build/kestrav-$version-1."*.rpm dist/
+    cpack --config "build-$build/CPackConfig.cmake" -G RPM -B "$rpms/$build"
+    mv "$rpms/$build/kestrav-$version-1."*.rpm dist/
 done
+rm -rf "$rpms"
 
 # npm names the file by the package's version of three numbers.
 mkdir "$stage/npm"

@@ -8,14 +8,16 @@
 # a prefix of the check's own. The WASI and web zips hold one folder each, and the npm package
 # its one, with exactly their files.
 #   check_guides.sh DIST_DIR SOURCE_DIR
-# SOURCE_DIR is the checkout the release files in DIST_DIR were built from: its release build
-# (build/) gives the expected output, and its DOS build (build-dos/) the test runner CAPTURE.COM;
-# the check builds both there, where tools/dist.sh has not already.
+# SOURCE_DIR is the checkout the release files in DIST_DIR were built from by tools/dist.sh: its
+# Debian build (build-debian/) gives the expected output, and its DOS build (build-dos/) the
+# test runner CAPTURE.COM, which the check builds there where the DOS tests have not.
 set -euo pipefail
 dist=$(cd "$1" && pwd) source=$(cd "$2" && pwd)
-(cd "$source" && cmake --preset release && cmake --build --preset release --target kestrav &&
-    cmake --preset dos && cmake --build --preset dos --target dos_capture) >/dev/null
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$source/build/CMakeCache.txt")
+reference=$source/build-debian/kestrav
+[ -x "$reference" ] || { echo "FAIL: no $reference: run tools/dist.sh first"; exit 1; }
+[ -f "$source/build-dos/capture.com" ] ||
+    (cd "$source" && cmake --build --preset dos --target dos_capture) >/dev/null
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$source/build-debian/CMakeCache.txt")
 scratch=$(mktemp -d)
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
@@ -57,7 +59,7 @@ commands() { tr -d '\r' <"$1" | sed -n "s/^    $2//p"; }
 expected() {
     # shellcheck disable=SC2086 # the command's words are its arguments
     set -- $1
-    "$source/build/kestrav" "${@:2}" | sed 's/\xE2\x96\xA0/\xFE/; s/$/\r/'
+    "$reference" "${@:2}" | sed 's/\xE2\x96\xA0/\xFE/; s/$/\r/'
 }
 
 # Windows: cmd runs each command in the unpacked folder.
@@ -93,7 +95,7 @@ done < <(commands "$scratch/dos/DOC/KESTRAV/README.TXT" 'C:\\> ')
 # the removal the installed kestrav must run and its manual page be there; after it, nothing of
 # them may be left.
 installed_runs() {
-    "$scratch/home/.local/bin/kestrav" 1M | cmp -s - <("$source/build/kestrav" 1M) ||
+    "$scratch/home/.local/bin/kestrav" 1M | cmp -s - <("$reference" 1M) ||
         fail "Linux: the installed kestrav does not run"
     [ -f "$scratch/home/.local/share/man/man1/kestrav.1" ] ||
         fail "Linux: the manual page is not installed"
