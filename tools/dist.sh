@@ -165,7 +165,8 @@ zip_with_guide() {
 cp build-wasi/kestrav.wasm "dist/kestrav-$version-wasi.wasm"
 chmod 0644 "dist/kestrav-$version-wasi.wasm"
 zip_with_guide "kestrav-$version-wasi" wasi build-wasi/kestrav.wasm tests/wasi/run_wasi.mjs
-zip_with_guide "kestrav-$version-web" web build-wasi/web/*
+read -ra page_files <<<"$(xargs <build-wasi/web-files.txt)"
+zip_with_guide "kestrav-$version-web" web "${page_files[@]/#/build-wasi/web/}"
 
 cpack --config build-debian/CPackConfig.cmake -G DEB -B "$stage/deb"
 mv "$stage/deb/kestrav_${version}_"*.deb dist/

@@ -17,11 +17,16 @@ reference=$source/build-debian/kestrav
 [ -x "$reference" ] || { echo "FAIL: no $reference: run tools/dist.sh first"; exit 1; }
 [ -f "$source/build-dos/capture.com" ] ||
     (cd "$source" && cmake --build --preset dos --target dos_capture) >/dev/null
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$source/build-debian/CMakeCache.txt")
+# The version, as the release files' names give it.
+version=$(sed -n 's/^.*  kestrav-\(.*\)-wasi\.wasm$/\1/p' "$dist/SHA256SUMS")
+[ -n "$version" ] || { echo "FAIL: $dist/SHA256SUMS names no kestrav-VERSION-wasi.wasm"; exit 1; }
 scratch=$(mktemp -d)
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-export WINEPREFIX=$scratch/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+export WINEPREFIX=$scratch/wine-prefix
+# Wine runs with the settings of the Windows tests.
+mapfile -t wine_settings < <(grep '^[A-Z_]*=' "$source/tests/windows/wine.env")
+wine() { env "${wine_settings[@]}" "$wine" "$@"; }
 
 # Wine's server goes on writing to its prefix after the last program ends: it is stopped, and
 # waited for, before the scratch folder goes. Nothing here can fail a check that passed.
@@ -67,9 +72,9 @@ unzip -q "$dist/kestrav-$version-windows-x86_64.zip" -d "$scratch/windows"
 folder=$scratch/windows/kestrav-$version-windows-x86_64
 [ ! -e "$folder/README.md" ] || fail "the Windows zip holds README.md"
 for file in README.TXT KESTRAV.TXT LICENSE.TXT; do check_text "$folder/$file" crlf; done
-"$wine" wineboot --init >/dev/null 2>&1
+wine wineboot --init >/dev/null 2>&1
 while read -r command; do
-    (cd "$folder" && "$wine" cmd /c "$command") >"$scratch/actual" 2>/dev/null ||
+    (cd "$folder" && wine cmd /c "$command") >"$scratch/actual" 2>/dev/null ||
         fail "Windows: '$command' fails"
     expected "$command" | cmp -s - "$scratch/actual" || fail "Windows: '$command' writes otherwise"
     echo "Windows: '$command' runs"
@@ -141,8 +146,8 @@ while read -r command; do
         cmp -s - "$scratch/actual" || fail "WASI: '$command' writes otherwise"
     echo "WASI: '$command' runs"
 done < <(commands "$folder/README" '\$ ')
-zip_holds web README LICENSE index.html page.css page.js wasi.js opened.js sw.js \
-    manifest.webmanifest icon.svg kestrav.wasm
+# shellcheck disable=SC2046 # the page's files, one a word
+zip_holds web README LICENSE $(xargs <"$source/build-wasi/web-files.txt")
 # The npm package: its guide is the README npm shows, and its commands run in the folder of the
 # download, with npm's prefix and cache the check's own and nothing from the network. The
 # removal must leave nothing of kestrav in the prefix.
