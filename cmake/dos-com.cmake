@@ -17,7 +17,7 @@ execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=include
     OUTPUT_VARIABLE KESTRAV_COMPILER_HEADERS OUTPUT_STRIP_TRAILING_WHITESPACE
     COMMAND_ERROR_IS_FATAL ANY)
 set(CMAKE_CXX_STANDARD_INCLUDE_DIRECTORIES
-    ${CMAKE_CURRENT_LIST_DIR}/../platform/dos/include ${KESTRAV_COMPILER_HEADERS})
+    ${CMAKE_CURRENT_LIST_DIR}/../platform/dos/libc/include ${KESTRAV_COMPILER_HEADERS})
 set(CMAKE_CXX_LINK_EXECUTABLE
     "<CMAKE_LINKER> -m elf_i386 -nostdlib <LINK_FLAGS> <OBJECTS> -o <TARGET> <LINK_LIBRARIES>")
 # The compiler checks cannot link a program: only the platform layer makes one whole.

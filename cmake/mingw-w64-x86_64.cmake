@@ -2,6 +2,7 @@
 # statically so that it runs on its own, and runs what the build runs (the tests) under Wine.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(KESTRAV_PLATFORM windows)
 
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)

@@ -6,7 +6,6 @@
 
 #include "command_tail.h"
 #include "dos.h"
-#include "entry.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -53,7 +52,8 @@ void dos_read_arguments() {
 // the 8086, which makes any later instruction there an error. It moves the stack to the top of
 // the program's own block (or of the segment, where the block is larger), refuses to run on a
 // processor before the 386 or in a block that cannot hold the image, the BSS and the stack
-// reserve (dos_needed_paragraphs, from the linker script), and then starts the program proper.
+// reserve (dos_needed_paragraphs, from the linker script), ending with the program's status
+// dos_cannot_run_status, and then starts the program proper.
 // Compiled functions return with a 32-bit ret, so each is called with a 32-bit call and its
 // arguments pushed as 32-bit values.
 [[gnu::naked, gnu::section(".text.start")]] void _start() {
@@ -104,7 +104,7 @@ void dos_read_arguments() {
 3:  movw $0x4000, %%ax
     movw %[standard_error], %%bx
     int $0x21
-    movw %[exit_cannot_run], %%ax
+    movw $0x4C00 + dos_cannot_run_status, %%ax
     int $0x21
 
 dos_too_old_text:
@@ -132,8 +132,7 @@ dos_no_memory_text:
     )"
         :
         : [block_end_at] "i"(BLOCK_END_AT), [segment_paragraphs] "i"(SEGMENT_PARAGRAPHS),
-          [standard_error] "i"(dos::STANDARD_ERROR),
-          [exit_cannot_run] "i"(0x4C00 | kestrav::EXIT_CANNOT_RUN));
+          [standard_error] "i"(dos::STANDARD_ERROR));
 }
 
 } // extern "C"

@@ -1,0 +1,2 @@
+# The DOS program writes DOS text.
+set(dos_text ON)

@@ -1,0 +1,20 @@
+# The Windows program writes DOS text, and runs under Wine.
+set(dos_text ON)
+
+# Wine keeps its state in a prefix of the build's own, made before the first test so that making
+# it writes nothing into a test's standard error, and runs with the settings of wine.env. Every
+# end-to-end test runs with this environment and after this fixture, where they are set.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/wine.env wine_settings REGEX "^[A-Z_]+=")
+set(end_to_end_environment "WINEPREFIX=${CMAKE_CURRENT_BINARY_DIR}/wine-prefix"
+    ${wine_settings})
+set(end_to_end_fixture wine_prefix)
+add_test(NAME wine_prefix COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot --init)
+# Wine's server outlives the programs it serves; the last test ends it and waits for it.
+get_filename_component(wine_folder ${CMAKE_CROSSCOMPILING_EMULATOR} DIRECTORY)
+find_program(KESTRAV_WINESERVER wineserver HINTS ${wine_folder} REQUIRED)
+add_test(NAME wine_server_ended
+    COMMAND sh -c "\"$1\" -k; \"$1\" -w" sh ${KESTRAV_WINESERVER})
+set_tests_properties(wine_prefix PROPERTIES
+    FIXTURES_SETUP wine_prefix ENVIRONMENT "${end_to_end_environment}")
+set_tests_properties(wine_server_ended PROPERTIES
+    FIXTURES_CLEANUP wine_prefix ENVIRONMENT "${end_to_end_environment}")
