@@ -1,27 +1,32 @@
 #!/usr/bin/env bash
-# Reads back, with windres, the version resource and the manifest that kestrav.exe carries: the
-# product's name and version, a description, the copyright line with the licence, and a
-# manifest that asks for the starter's own rights and names Windows 10 and 11.
-#   check_resources.sh WINDRES KESTRAV.EXE VERSION
+# Checks kestrav.exe's resources as Windows reads them back, through the version API and the
+# resource loader, under Wine: the fixed versions and the strings of the version resource hold
+# the project's name, version, description and copyright, and the manifest is the one the build
+# made.
+#   check_resources.sh WINE64 VERSIONINFO.EXE KESTRAV.EXE MANIFEST NAME VERSION DESCRIPTION COPYRIGHT
+# Wine's settings (WINEPREFIX and the like) come from the environment.
 set -euo pipefail
-windres=$1 program=$2 version=$3
-resources=$("$windres" -i "$program" -O rc)
+wine=$1 reader=$2 program=$3 manifest=$4 name=$5 version=$6 description=$7 copyright=$8
+read_back=$("$wine" "$reader" "$program" | tr -d '\r')
 fail() {
     echo "FAIL: $*"
-    echo "$resources"
+    echo "$read_back"
     exit 1
 }
-expect() { grep -qF -- "$1" <<<"$resources" || fail "kestrav.exe's resources lack: $1"; }
+expect() { grep -qxF -- "$1" <<<"$read_back" || fail "Windows reads no $1"; }
 
-expect "FILEVERSION ${version/./, }, 0, 0"
-expect "PRODUCTVERSION ${version/./, }, 0, 0"
-expect "VALUE \"ProductName\", \"kestrav\""
-expect "VALUE \"FileVersion\", \"$version\""
-expect "VALUE \"ProductVersion\", \"$version\""
-expect "VALUE \"OriginalFilename\", \"kestrav.exe\""
-grep -q 'VALUE "FileDescription", "kestrav: [a-z]' <<<"$resources" || fail "no file description"
-grep -q 'VALUE "LegalCopyright", "Copyright (c) [0-9]\{4\} .*ISC licence' <<<"$resources" ||
-    fail "no copyright line with the licence"
-expect 'requestedExecutionLevel level=""asInvoker""'
-expect 'supportedOS Id=""{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}""'
-echo "kestrav.exe carries its version resource and its manifest"
+numbers=$version
+[[ $numbers =~ ^[0-9]+\.[0-9]+$ ]] && numbers+=.0.0
+expect "FILEVERSION=$numbers"
+expect "PRODUCTVERSION=$numbers"
+expect "ProductName=$name"
+expect "InternalName=$name"
+expect "ProductVersion=$version"
+expect "FileVersion=$version"
+expect "FileDescription=$name: $description"
+expect "OriginalFilename=$(basename "$program")"
+grep -q "^LegalCopyright=Copyright (c) $copyright\. " <<<"$read_back" ||
+    fail "the copyright Windows reads is not $copyright"
+sed -n '/^<?xml/,$p' <<<"$read_back" | cmp -s - <(tr -d '\r' <"$manifest") ||
+    fail "the manifest Windows reads is not the build's $manifest"
+echo "kestrav.exe carries its version resource and its manifest, as Windows reads them"
