@@ -45,8 +45,8 @@ check_prefix() {
             "$docs/copyright" || fail "$docs/copyright is not in Debian's copyright format"
         # Its License paragraph is the licence's text, indented, with " ." for an empty line.
         tail -n +3 "$source/LICENSE" | sed 's/^$/./; s/^/ /' >"$scratch/licence-text"
-        grep -A 1000 '^License: ISC$' "$docs/copyright" | tail -n +2 | cmp - "$scratch/licence-text" ||
-            fail "$docs/copyright does not hold the licence's text"
+        grep -A 1000 '^License: ISC$' "$docs/copyright" | tail -n +2 |
+            cmp - "$scratch/licence-text" || fail "$docs/copyright does not hold the licence's text"
     else
         cmp "$docs/LICENSE" "$source/LICENSE" || fail "$docs/LICENSE is not the licence"
     fi

@@ -152,7 +152,7 @@ zip_holds web README LICENSE $(xargs <"$source/build-wasi/web-files.txt")
 # download, with npm's prefix and cache the check's own and nothing from the network. The
 # removal must leave nothing of kestrav in the prefix.
 listed=$(tar -tzf "$dist/kestrav-$version.tgz" | sort | xargs)
-wanted="package/LICENSE package/README package/kestrav.mjs package/kestrav.wasm package/package.json"
+wanted=$(printf 'package/%s ' LICENSE README kestrav.mjs kestrav.wasm package.json | xargs)
 [ "$listed" = "$wanted" ] || fail "kestrav-$version.tgz holds $listed, not $wanted"
 mkdir "$scratch/npm"
 tar -xzf "$dist/kestrav-$version.tgz" -C "$scratch/npm"

@@ -15,7 +15,8 @@ fail() {
     exit 1
 }
 debs=("$1"/*.deb)
-machines() { cmake "-DCOLUMN=$1" "-DHAVING=$2" -P "$(dirname "$0")/../../cmake/linux-machines.cmake"; }
+reader=$(dirname "$0")/../../cmake/linux-machines.cmake
+machines() { cmake "-DCOLUMN=$1" "-DHAVING=$2" -P "$reader"; }
 
 # There is a package for amd64 (x86_64) and for each architecture that the table gives one.
 expected=$(echo amd64 $(machines debian deb) | xargs -n 1 | sort | xargs)
@@ -25,8 +26,8 @@ expected=$(echo x86_64 $(machines rpm rpm) | xargs -n 1 | sort | xargs)
 made=""
 for rpm in "$1"/*.rpm; do
     architecture=$(rpm -qp --qf '%{ARCH}' "$rpm" 2>/dev/null)
-    [ "${rpm##*/}" = "$(rpm -qp --qf '%{NAME}-%{VERSION}-%{RELEASE}' "$rpm" 2>/dev/null).$architecture.rpm" ] ||
-        fail "${rpm##*/} is labelled $architecture"
+    label=$(rpm -qp --qf '%{NAME}-%{VERSION}-%{RELEASE}.%{ARCH}.rpm' "$rpm" 2>/dev/null)
+    [ "${rpm##*/}" = "$label" ] || fail "${rpm##*/} is labelled $architecture"
     made+=" $architecture"
 done
 made=$(echo $made | xargs -n 1 | sort | xargs)

@@ -114,7 +114,10 @@ export async function checkPolicy({ browser, folder, origin, expected, fail, rep
     return page;
   };
   const stated = await visit(origin);
-  const policy = await stated.$eval('meta[http-equiv="Content-Security-Policy"]', (meta) => meta.content);
+  const policy = await stated.$eval(
+    'meta[http-equiv="Content-Security-Policy"]',
+    (meta) => meta.content,
+  );
   await stated.close();
   const strict = await serve(folder, { "Content-Security-Policy": policy });
   for (const [how, server] of [["in the page", origin], ["as a header", strict.origin]]) {

@@ -3,7 +3,8 @@
 # resource loader, under Wine: the fixed versions and the strings of the version resource hold
 # the project's name, version, description and copyright, and the manifest is the one the build
 # made.
-#   check_resources.sh WINE64 VERSIONINFO.EXE KESTRAV.EXE MANIFEST NAME VERSION DESCRIPTION COPYRIGHT
+#   check_resources.sh WINE64 VERSIONINFO.EXE KESTRAV.EXE MANIFEST NAME VERSION DESCRIPTION
+#       COPYRIGHT
 # Wine's settings (WINEPREFIX and the like) come from the environment.
 set -euo pipefail
 wine=$1 reader=$2 program=$3 manifest=$4 name=$5 version=$6 description=$7 copyright=$8
