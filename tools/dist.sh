@@ -45,12 +45,14 @@ read -ra rpm_architectures <<<"$(machines debian rpm)"
 build_program() { cmake --preset "$1" && cmake --build --preset "$1" --target kestrav "${@:2}"; }
 build_package() {
     local libraries
-    libraries=$(tools/target_libraries.sh "$1" "build-package-$1/target-libraries") &&
+    libraries=$(awk -v architecture="$1" '$1 == architecture { print $2 }' "$logs/libraries") &&
         KESTRAV_ARCH=$1 cmake --preset package-cross -DKESTRAV_TARGET_LIBRARIES="$libraries" &&
         KESTRAV_ARCH=$1 cmake --build --preset package-cross
 }
 logs=$(mktemp -d)
 trap 'rm -rf "$logs" "${rpms:-}" || true' EXIT
+# The cross-built packages' dependencies come from the targets' own libraries.
+tools/target_libraries.sh build-target-libraries "${deb_architectures[@]}" >"$logs/libraries"
 builds=(debian windows dos wasi linux-static)
 for architecture in "${cross_architectures[@]}"; do builds+=("linux-$architecture"); done
 for architecture in "${deb_architectures[@]}"; do builds+=("package-$architecture"); done
