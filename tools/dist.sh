@@ -45,7 +45,7 @@ read -ra rpm_architectures <<<"$(machines debian rpm)"
 build_program() { cmake --preset "$1" && cmake --build --preset "$1" --target kestrav "${@:2}"; }
 build_package() {
     local libraries
-    libraries=$(awk -v architecture="$1" '$1 == architecture { print $2 }' "$logs/libraries") &&
+    libraries=$(sed -n "s/^$1 //p" "$logs/libraries") &&
         KESTRAV_ARCH=$1 cmake --preset package-cross -DKESTRAV_TARGET_LIBRARIES="$libraries" &&
         KESTRAV_ARCH=$1 cmake --build --preset package-cross
 }
