@@ -60,12 +60,13 @@ check_text() {
 # The commands a guide shows after the prompt given, one a line.
 commands() { tr -d '\r' <"$1" | sed -n "s/^    $2//p"; }
 
-# What the native build writes for a command line, as DOS text would show it.
-expected() {
+# What the native build writes for a command line, as it stands and as DOS text would show it.
+native() {
     # shellcheck disable=SC2086 # the command's words are its arguments
     set -- $1
-    "$reference" "${@:2}" | sed 's/\xE2\x96\xA0/\xFE/; s/$/\r/'
+    "$reference" "${@:2}"
 }
+expected() { native "$1" | sed 's/\xE2\x96\xA0/\xFE/; s/$/\r/'; }
 
 # Windows: cmd runs each command in the unpacked folder.
 unzip -q "$dist/kestrav-$version-windows-x86_64.zip" -d "$scratch/windows"
@@ -118,8 +119,8 @@ while read -r command; do
     (cd "$folder" && HOME=$scratch/home bash -c "$command") >"$scratch/actual" ||
         fail "Linux: '$command' fails"
     case $command in
-    ./kestrav*) expected "${command#./}" | tr -d '\r' | sed 's/\xFE/\xE2\x96\xA0/' |
-        cmp -s - "$scratch/actual" || fail "Linux: '$command' writes otherwise" ;;
+    ./kestrav*) native "${command#./}" | cmp -s - "$scratch/actual" ||
+        fail "Linux: '$command' writes otherwise" ;;
     esac
     echo "Linux: '$command' runs"
 done < <(commands "$folder/README" '\$ ')
@@ -142,8 +143,8 @@ zip_holds() {
 zip_holds wasi README LICENSE kestrav.wasm run_wasi.mjs
 while read -r command; do
     (cd "$folder" && bash -c "$command") >"$scratch/actual" || fail "WASI: '$command' fails"
-    expected "kestrav ${command#*kestrav.wasm }" | tr -d '\r' | sed 's/\xFE/\xE2\x96\xA0/' |
-        cmp -s - "$scratch/actual" || fail "WASI: '$command' writes otherwise"
+    native "kestrav ${command#*kestrav.wasm }" | cmp -s - "$scratch/actual" ||
+        fail "WASI: '$command' writes otherwise"
     echo "WASI: '$command' runs"
 done < <(commands "$folder/README" '\$ ')
 # shellcheck disable=SC2046 # the page's files, one a word
@@ -168,8 +169,8 @@ while read -r command; do
     npx*) ran="kestrav ${command##*.tgz }" ;;
     *) ran="" ;;
     esac
-    [ -z "$ran" ] || expected "$ran" | tr -d '\r' | sed 's/\xFE/\xE2\x96\xA0/' |
-        cmp -s - "$scratch/actual" || fail "npm: '$command' writes otherwise"
+    [ -z "$ran" ] || native "$ran" | cmp -s - "$scratch/actual" ||
+        fail "npm: '$command' writes otherwise"
     echo "npm: '$command' runs"
 done < <(commands "$scratch/npm/package/README" '\$ ')
 [ -z "$(find "$scratch/npm/prefix" -name 'kestrav*')" ] ||
