@@ -8,7 +8,10 @@ set(KESTRAV_PLATFORM wasi)
 set(CMAKE_CXX_COMPILER clang++)
 set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -fno-rtti")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,--strip-all")
+# clang's driver, given an optimisation level when it links for WebAssembly, runs whichever
+# wasm-opt the PATH holds over the module; the last level, -O0, keeps it from doing so, and the
+# platform's build runs the wasm-opt it found itself (platform/wasi).
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,--strip-all -O0")
 set(CMAKE_EXECUTABLE_SUFFIX_CXX .wasm)
 
 find_program(KESTRAV_NODE NAMES node nodejs)
