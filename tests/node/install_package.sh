@@ -11,6 +11,9 @@ rm -rf "$prefix"
 mkdir -p "$prefix"
 npm() { command npm --cache "$scratch/cache" --offline --no-audit --no-fund --loglevel=error "$@"; }
 packed=$(cd "$package" && npm pack --pack-destination "$scratch" --silent)
+# The module is read, never run: no run bit.
+mode=$(tar -tvzf "$scratch/$packed" | awk '$NF == "package/kestrav.wasm" { print $1 }')
+[ "$mode" = -rw-r--r-- ] || { echo "FAIL: $packed holds kestrav.wasm as ${mode:-nothing}"; exit 1; }
 npm install --global --prefix "$prefix" "$scratch/$packed" >/dev/null
 [ -x "$prefix/bin/kestrav" ] || { echo "FAIL: $packed installs no kestrav command"; exit 1; }
 echo "$packed installed in $prefix"

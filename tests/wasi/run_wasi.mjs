@@ -8,5 +8,6 @@ import { WASI } from "node:wasi";
 const [program, ...args] = argv.slice(2);
 const wasi = new WASI({ version: "preview1", args: [program, ...args], returnOnExit: true });
 const module = await WebAssembly.compile(await readFile(program));
-const instance = await WebAssembly.instantiate(module, wasi.getImportObject());
+const imports = { wasi_snapshot_preview1: wasi.wasiImport };
+const instance = await WebAssembly.instantiate(module, imports);
 exit(wasi.start(instance));
