@@ -18,7 +18,4 @@ report=$(instructions build-bench/kestrav 1M)
 [ -n "$empty" ] && [ -n "$report" ] || { echo "FAIL: callgrind counted nothing"; exit 1; }
 echo "empty program: $empty instructions"
 echo "kestrav 1M:    $report instructions"
-awk -v report="$report" -v empty="$empty" -v budget=1.3 'BEGIN {
-    printf "ratio: %.3f (budget: at most %.1f)\n", report / empty, budget
-    if (report > budget * empty) { print "FAIL: over the budget"; exit 1 }
-}'
+bench/ratio.sh "$report" "$empty" 1.3

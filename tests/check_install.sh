@@ -2,7 +2,7 @@
 # Installs a build into a scratch prefix, or packs it, and checks that each way delivers a
 # working kestrav, a manual page that renders without a warning, the README, the changelog and
 # the licence:
-#   install  cmake --install into a prefix
+#   install  cmake --install into a prefix, then the removal that the uninstall target runs
 #   tarball  the tarball that cpack makes
 #   debian   the Debian package, which lintian must find without an error or a warning
 #   rpm      the RPM package, which rpmlint must find without an error or a warning but those
@@ -34,7 +34,8 @@ check_prefix() {
     local page=$prefix/share/man/man1/kestrav.1.gz
     [ -f "$page" ] || fail "no manual page at $page"
     local warnings
-    warnings=$(gzip -dc "$page" | groff -man -ww -z 2>&1)
+    warnings=$(gzip -dc "$page" | groff -man -ww -z 2>&1) ||
+        fail "groff cannot render the manual page: $warnings"
     [ -z "$warnings" ] || fail "the manual page does not render cleanly: $warnings"
     local docs=$prefix/share/doc/kestrav
     cmp "$docs/README.md" "$source/README.md" || fail "$docs/README.md is not the README"
@@ -128,7 +129,12 @@ while [ $# -gt 0 ]; do
     install)
         cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
         check_prefix "$scratch/prefix" LICENSE
-        echo "the install checked"
+        # What the uninstall target runs removes every file, and kestrav's own folder.
+        cmake -DMANIFEST="$build/install_manifest.txt" -DPROJECT=kestrav \
+            -P "$source/cmake/uninstall.cmake" >/dev/null
+        left=$(find "$scratch/prefix" -type f -o -name kestrav)
+        [ -z "$left" ] || fail "the uninstall leaves $left"
+        echo "the install checked, and removed"
         ;;
     tarball)
         pack TGZ

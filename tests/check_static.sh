@@ -2,7 +2,8 @@
 # Checks that an executable is statically linked: it has no program interpreter and no dynamic
 # section. Given a golden report, it also runs the executable alone in an otherwise empty root,
 # with chroot, and compares what `kestrav 1M` writes there with the report; chroot needs root,
-# so without it the check is skipped (exit 77), except under CI, where that fails.
+# so without it the check is skipped (exit 77), except where KESTRAV_STRICT is set, as in CI:
+# there that fails.
 #   check_static.sh READELF EXECUTABLE [GOLDEN_REPORT_1M]
 set -euo pipefail
 readelf=$1 executable=$2 golden=${3:-}

@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
-# The one rule for a test whose tools are missing: outside CI it is skipped (exit 77) and says
-# what it lacks and what to install; under CI (CI=true) it fails.
+# The one rule for a test whose tools are missing: it is skipped (exit 77) and says what it
+# lacks and the command that installs it, or, where KESTRAV_STRICT is set (to anything but 0),
+# as CI sets it, it fails.
 #   needs.sh INSTALL NEED... -- COMMAND [ARGUMENT...]
 # runs COMMAND where every NEED is there: a command on the PATH; where it holds a '/', a file or
 # folder; where it is $NAME, the file that the environment variable NAME names; or any one of
-# such alternatives parted by '|'. INSTALL says how to get what is missing. A script may source
-# this file instead and call `needs INSTALL NEED...` itself, or `skip_or_fail WHY`. Where
-# KESTRAV_SKIPPED names a file, a skip writes its reason there too, for the list CTest shows
-# after the tests.
+# such alternatives parted by '|'. INSTALL is the command that installs what is missing, or -
+# where no command can. COMMAND's status is the test's. A script may source this file
+# instead and call `needs INSTALL NEED...` itself, or `skip_or_fail WHAT [INSTALL]`. Where
+# KESTRAV_SKIPPED names a file, a skip writes its reason there, for the list CTest shows after
+# the tests, and a test that has all it needs removes a reason a skip left there before.
 
+# skip_or_fail WHAT [INSTALL]
 skip_or_fail() {
-    echo "missing: $1"
-    [ "${CI:-}" = true ] && exit 1
+    local reason="missing $1"
+    [ "${2:--}" = - ] || reason+="; install it with: $2"
+    echo "$reason"
+    if [ -n "${KESTRAV_STRICT:-}" ] && [ "$KESTRAV_STRICT" != 0 ]; then
+        echo "FAIL: KESTRAV_STRICT is set, and a test that lacks a tool fails"
+        exit 1
+    fi
     if [ -n "${KESTRAV_SKIPPED:-}" ]; then
-        mkdir -p "$(dirname "$KESTRAV_SKIPPED")" && echo "missing $1" >"$KESTRAV_SKIPPED"
+        mkdir -p "$(dirname "$KESTRAV_SKIPPED")" && echo "$reason" >"$KESTRAV_SKIPPED"
     fi
     exit 77
 }
@@ -43,8 +51,9 @@ needs() {
     if [ ${#missing[@]} -gt 0 ]; then
         local list
         list=$(printf '%s, ' "${missing[@]}")
-        skip_or_fail "${list%, } (install: $install)"
+        skip_or_fail "${list%, }" "$install"
     fi
+    [ -z "${KESTRAV_SKIPPED:-}" ] || rm -f "$KESTRAV_SKIPPED"
 }
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The project's own checks, each given a known bad input, must fail with their messages, and
+# given a good one pass: the size budgets (bench/file_size.cmake), the instruction ratio's budget
+# (bench/ratio.sh), the rule for a missing tool (tests/needs.sh) and the list of skipped tests
+# (tests/skipped.cmake).
+#   own_checks.sh SOURCE_DIR
+set -euo pipefail
+source=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch" || true' EXIT
+failures=0
+
+# check NAME STATUS TEXT -- COMMAND...: COMMAND ends with STATUS, and what it prints holds TEXT.
+check() {
+    local name=$1 expected=$2 text=$3 status=0 output
+    shift 4
+    output=$("$@" 2>&1) || status=$?
+    if [ "$status" -ne "$expected" ] || ! grep -qF -- "$text" <<<"$output"; then
+        echo "FAIL: $name: status $status, not $expected, or no '$text' in:"
+        echo "$output"
+        failures=$((failures + 1))
+    else
+        echo "$name: status $status, '$text'"
+    fi
+}
+
+head -c 100 /dev/zero >"$scratch/100"
+head -c 60 /dev/zero >"$scratch/60"
+size() { cmake -DNAME=files "-DFILES=$1" "-DBUDGET=$2" -P "$source/bench/file_size.cmake"; }
+check "a file within its budget" 0 "files: 100 bytes (budget: at most 100)" -- size "$scratch/100" 100
+check "a file over its budget" 1 "files: 100 bytes, over the budget of 99" -- size "$scratch/100" 99
+check "two files over their budget" 1 "files: 160 bytes, over the budget of 150" -- \
+    size "$scratch/100;$scratch/60" 150
+
+check "a ratio within its budget" 0 "ratio: 1.300 (budget: at most 1.3)" -- \
+    "$source/bench/ratio.sh" 130 100 1.3
+check "a ratio over its budget" 1 "FAIL: over the budget" -- "$source/bench/ratio.sh" 131 100 1.3
+
+needs() { env -u KESTRAV_STRICT -u CI "$@"; }
+missing=$scratch/missing-tool
+note=$scratch/skipped/a-test
+check "a missing tool skips" 77 "missing $missing; install it with: apt-get install it" -- \
+    needs KESTRAV_SKIPPED="$note" "$source/tests/needs.sh" "apt-get install it" "$missing" -- true
+check "the skip's note" 0 "missing $missing; install it with: apt-get install it" -- cat "$note"
+check "the list of skipped tests" 0 "  a-test: missing $missing; install it with: apt-get" -- \
+    cmake -DFOLDER="$scratch/skipped" -P "$source/tests/skipped.cmake"
+check "a missing tool under CI=true alone skips" 77 "missing $missing" -- \
+    needs CI=true "$source/tests/needs.sh" - "$missing" -- true
+check "a missing tool under KESTRAV_STRICT fails" 1 "FAIL: KESTRAV_STRICT is set" -- \
+    needs KESTRAV_STRICT=1 "$source/tests/needs.sh" - "$missing" -- true
+check "a command that fails under needs.sh" 3 "ran" -- \
+    needs "$source/tests/needs.sh" - sh -- sh -c 'echo ran; exit 3'
+touch "$missing"
+check "a tool installed since its skip" 0 "" -- \
+    needs KESTRAV_SKIPPED="$note" "$source/tests/needs.sh" - "$missing" -- true
+if [ -e "$note" ]; then
+    echo "FAIL: the skip's note outlives the tool's install"
+    failures=$((failures + 1))
+fi
+if cmake -DFOLDER="$scratch/skipped" -P "$source/tests/skipped.cmake" | grep -q skipped; then
+    echo "FAIL: the list names a test that has run since"
+    failures=$((failures + 1))
+fi
+
+[ "$failures" -eq 0 ] || { echo "FAIL: $failures of the checks above"; exit 1; }
+echo "every check fails on its bad input with its message"
