@@ -188,7 +188,7 @@ rm -rf "$rpms"
 
 # npm names the file by the package's version of three numbers.
 mkdir "$stage/npm"
-(cd build-wasi/npm && npm pack --pack-destination "$OLDPWD/$stage/npm" --silent)
+(cd build-wasi/npm && npm pack --pack-destination "$OLDPWD/$stage/npm" --silent >/dev/null)
 mv "$stage/npm/"*.tgz "dist/kestrav-$version.tgz"
 
 rm -rf "$stage"
