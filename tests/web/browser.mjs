@@ -17,12 +17,19 @@ const TYPES = {
 
 // Serves the files of a folder, and nothing outside it, with the headers given besides each
 // file's type, on 127.0.0.1. down(true) drops every connection, as a network that has gone
-// would; close() stops the server and ends its connections.
+// would; answer(status) answers every request with that HTTP status and a line of text, as a
+// server that fails would, until answer(null); close() stops the server and ends its
+// connections.
 export async function serve(folder, headers = {}) {
   let unreachable = false;
+  let failing = null;
   const server = createServer(async (request, response) => {
     if (unreachable) {
       request.socket.destroy();
+      return;
+    }
+    if (failing !== null) {
+      response.writeHead(failing, { "Content-Type": "text/plain" }).end(`HTTP ${failing}\n`);
       return;
     }
     const path = new URL(request.url, "http://127.0.0.1").pathname;
@@ -45,6 +52,9 @@ export async function serve(folder, headers = {}) {
     down: (gone) => {
       unreachable = gone;
       server.closeAllConnections();
+    },
+    answer: (status) => {
+      failing = status;
     },
     close: () => {
       server.close();

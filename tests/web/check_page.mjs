@@ -8,7 +8,7 @@
 import { spawnSync } from "node:child_process";
 import { resolve } from "node:path";
 import { launch, serve } from "./browser.mjs";
-import { checkAudits, checkReflow, checkPolicy } from "./checks_of_access.mjs";
+import { checkAccessibilityTree, checkAudits, checkPolicy, checkReflow } from "./checks_of_access.mjs";
 import { checkFailures } from "./checks_of_failures.mjs";
 import { checkOffline } from "./checks_offline.mjs";
 
@@ -185,6 +185,7 @@ try {
   await checkRoundTrip(browser, server.origin);
   await checkLink(browser, server.origin);
   await checkReflow(context);
+  await checkAccessibilityTree(context);
   await checkPolicy(context);
   await checkFailures(context);
   await checkOffline(context);
@@ -197,7 +198,7 @@ for (const failure of failures) {
   console.log(`FAIL: ${failure}`);
 }
 console.log(
-  `${typed.length + pasted.length} cases, ${kept.length} kept in the address, reflow, policy, ` +
-    "failures, offline use and audits checked",
+  `${typed.length + pasted.length} cases, ${kept.length} kept in the address, reflow, the ` +
+    "accessibility tree, policy, failures, offline use and audits checked",
 );
 process.exit(failures.length === 0 ? 0 : 1);

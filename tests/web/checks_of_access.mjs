@@ -1,5 +1,6 @@
-// The page for every reader: it reflows to any width and text size, holds to its own strict
-// content security policy, which the browser enforces, and passes axe-core and Lighthouse.
+// The page for every reader: it reflows to any width and text size, reads as it should in the
+// accessibility tree, holds to its own strict content security policy, which the browser
+// enforces, and passes axe-core and Lighthouse.
 import { readFile } from "node:fs/promises";
 import { createRequire } from "node:module";
 import { join } from "node:path";
@@ -134,6 +135,34 @@ export async function checkPolicy({ browser, folder, origin, expected, fail, rep
   }
   strict.close();
   elsewhere.close();
+}
+
+// What the browser's accessibility tree makes of the page, as a screen reader reads it: the
+// announcement is a polite live region, and the report's table is named by its caption, the
+// total.
+export async function checkAccessibilityTree({ browser, origin, expected, fail, open }) {
+  const page = await open(browser, origin, "/?size=1M");
+  const session = await page.createCDPSession();
+  const { root } = await session.send("DOM.getDocument");
+  const node = async (selector) => {
+    const { nodeId } = await session.send("DOM.querySelector", { nodeId: root.nodeId, selector });
+    const { nodes } = await session.send("Accessibility.getPartialAXTree", {
+      nodeId,
+      fetchRelatives: false,
+    });
+    return nodes[0];
+  };
+  const live = (await node("#announcement")).properties?.find((property) => property.name === "live");
+  if (live?.value.value !== "polite") {
+    fail(`the announcement is a live region ${JSON.stringify(live?.value.value ?? "of no kind")}`);
+  }
+  const table = await node("#spoken table");
+  const total = expected("1M").split("\n").find((line) => line.includes("Total")).trim();
+  const name = table.name?.value.replace(/\s+/g, " ");
+  if (table.role?.value !== "table" || name !== total.replace(/\s+/g, " ")) {
+    fail(`the report's table is a ${table.role?.value} named ${JSON.stringify(name)}`);
+  }
+  await page.close();
 }
 
 // axe-core finds nothing in the light or the dark scheme, and Lighthouse gives 100 for

@@ -1,8 +1,9 @@
 // Offline and installable: the service worker keeps the page's files from the first visit, so
-// that a reload with the network gone still answers; a file changed on the server reaches the
+// that a reload with the network gone still answers; an error the server answers while online
+// never takes the place of a kept file; a file changed on the server reaches the
 // page by the second load at the latest; the worker's cache is named by the version and drops
 // the others; and the manifest names an SVG icon.
-import { cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import { cp, mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { serve } from "./browser.mjs";
@@ -48,6 +49,28 @@ export async function checkOffline({ browser, folder, version, expected, fail, o
     const response = await page.reload({ waitUntil: "networkidle0" });
     if (!response?.ok() || (await report(page)) !== expected("1M")) {
       fail("with the network gone, a reload does not bring back the report for 1M");
+    }
+    server.down(false);
+
+    // The server fails every file while online, the page and each file it keeps; the next load
+    // with the network gone still finds the good copies.
+    server.answer(500);
+    const failed = await browser.newPage();
+    await failed.goto(`${server.origin}/?size=1M`, { waitUntil: "networkidle0" });
+    const answers = await failed.evaluate(async (files) => {
+      const statuses = await Promise.all(files.map(async (file) => (await fetch(file)).status));
+      return [navigator.serviceWorker.controller !== null, ...new Set(statuses)];
+    }, await readdir(copy));
+    await failed.close();
+    server.answer(null);
+    if (JSON.stringify(answers) !== "[true,500]") {
+      fail(`while the server fails, the worker and the files answer ${JSON.stringify(answers)}`);
+    }
+    server.down(true);
+    const afterFailure = await page.reload({ waitUntil: "networkidle0" });
+    if (!afterFailure?.ok() || (await report(page)) !== expected("1M")) {
+      fail("after the server answered 500 for every file, an offline reload does not bring back " +
+        "the report for 1M");
     }
     server.down(false);
 

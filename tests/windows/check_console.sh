@@ -4,7 +4,7 @@
 # is a console, on a tmux server of this test's own. With standard output in a file or a pipe it
 # must be code page 437's byte 0xFE, as the text around it is. With standard output a console
 # handle that takes no write (LAUNCH.EXE /CONIN gives it the console's input), the usage text
-# must end in status 3 and the write error's message. With standard output in a file and
+# must end in status 3 and the message of an I/O error. With standard output in a file and
 # standard error on the console, or the other way round, the square follows standard output.
 #   check_console.sh WINE64 KESTRAV.EXE LAUNCH.EXE
 # Wine's settings (WINEPREFIX and the like) come from the environment. It needs tmux.
@@ -58,8 +58,9 @@ $screen"
 echo "standard output in a file under a console, and on a console with standard error in nul"
 
 run_in_pane "$(printf '%q ' "$wine" "$launcher" /CONIN "$program") console-check.command"
-grep -q '^status=3$' <<<"$screen" && grep -q '^kestrav: write error: ' <<<"$screen" ||
-    fail "a console that takes no write is not reported:
+reason='kestrav: write error: Input/output error'
+grep -q '^status=3$' <<<"$screen" && grep -qxF "$reason" <<<"$screen" ||
+    fail "a console that takes no write is not reported as an I/O error:
 $screen"
 echo "a console that takes no write: $(grep '^kestrav: write error' <<<"$screen"), status 3"
 rm -f "$folder/console-check.command"
