@@ -8,7 +8,12 @@
 import { spawnSync } from "node:child_process";
 import { resolve } from "node:path";
 import { launch, serve } from "./browser.mjs";
-import { checkAccessibilityTree, checkAudits, checkPolicy, checkReflow } from "./checks_of_access.mjs";
+import {
+  checkAccessibilityTree,
+  checkAudits,
+  checkPolicy,
+  checkReflow,
+} from "./checks_of_access.mjs";
 import { checkFailures } from "./checks_of_failures.mjs";
 import { checkOffline } from "./checks_offline.mjs";
 

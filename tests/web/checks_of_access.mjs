@@ -152,7 +152,8 @@ export async function checkAccessibilityTree({ browser, origin, expected, fail, 
     });
     return nodes[0];
   };
-  const live = (await node("#announcement")).properties?.find((property) => property.name === "live");
+  const properties = (await node("#announcement")).properties ?? [];
+  const live = properties.find((property) => property.name === "live");
   if (live?.value.value !== "polite") {
     fail(`the announcement is a live region ${JSON.stringify(live?.value.value ?? "of no kind")}`);
   }
