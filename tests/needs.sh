@@ -26,12 +26,18 @@ skip_or_fail() {
     exit 77
 }
 
+# is_there NEED: whether it is there; a command that is found but cannot be run is not, and
+# is named in unrunnable.
+unrunnable=()
 is_there() {
-    local name=${1#\$}
+    local name=${1#\$} path
     case $1 in
     \$*) [ -n "${!name:-}" ] && [ -e "${!name}" ] ;;
     */*) [ -e "$1" ] ;;
-    *) command -v "$1" >/dev/null ;;
+    *)
+        path=$(command -v "$1") || return 1
+        [ ! -f "$path" ] || [ -x "$path" ] || { unrunnable+=("$path"); return 1; }
+        ;;
     esac
 }
 
@@ -51,7 +57,9 @@ needs() {
     if [ ${#missing[@]} -gt 0 ]; then
         local list
         list=$(printf '%s, ' "${missing[@]}")
-        skip_or_fail "${list%, }" "$install"
+        list=${list%, }
+        [ ${#unrunnable[@]} -eq 0 ] || list+=" (found, but cannot be run: ${unrunnable[*]})"
+        skip_or_fail "$list" "$install"
     fi
     [ -z "${KESTRAV_SKIPPED:-}" ] || rm -f "$KESTRAV_SKIPPED"
 }

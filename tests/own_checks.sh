@@ -27,7 +27,8 @@ check() {
 head -c 100 /dev/zero >"$scratch/100"
 head -c 60 /dev/zero >"$scratch/60"
 size() { cmake -DNAME=files "-DFILES=$1" "-DBUDGET=$2" -P "$source/bench/file_size.cmake"; }
-check "a file within its budget" 0 "files: 100 bytes (budget: at most 100)" -- size "$scratch/100" 100
+check "a file within its budget" 0 "files: 100 bytes (budget: at most 100)" -- \
+    size "$scratch/100" 100
 check "a file over its budget" 1 "files: 100 bytes, over the budget of 99" -- size "$scratch/100" 99
 check "two files over their budget" 1 "files: 160 bytes, over the budget of 150" -- \
     size "$scratch/100;$scratch/60" 150
@@ -50,6 +51,10 @@ check "a missing tool under KESTRAV_STRICT fails" 1 "FAIL: KESTRAV_STRICT is set
     needs KESTRAV_STRICT=1 "$source/tests/needs.sh" - "$missing" -- true
 check "a command that fails under needs.sh" 3 "ran" -- \
     needs "$source/tests/needs.sh" - sh -- sh -c 'echo ran; exit 3'
+mkdir "$scratch/bin"
+touch "$scratch/bin/unrunnable-tool"
+check "a tool that cannot be run skips" 77 \
+    "unrunnable-tool (found, but cannot be run: $scratch/bin/unrunnable-tool)" -- needs PATH="$scratch/bin:$PATH" "$source/tests/needs.sh" - unrunnable-tool -- true
 touch "$missing"
 check "a tool installed since its skip" 0 "" -- \
     needs KESTRAV_SKIPPED="$note" "$source/tests/needs.sh" - "$missing" -- true
