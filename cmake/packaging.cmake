@@ -47,23 +47,28 @@ set(CPACK_RPM_PACKAGE_SUMMARY "${first}${rest}")
 string(REPLACE "\n.\n" "\n\n" CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_RPM_PACKAGE_RELEASE 1)
 set(CPACK_RPM_PACKAGE_LICENSE ISC)
-set(CPACK_RPM_PACKAGE_GROUP "Applications/Text")
 set(CPACK_RPM_PACKAGE_VENDOR "the kestrav project")
-set(CPACK_RPM_PACKAGE_RELOCATABLE OFF)
+# The spec is the project's own (no group, no prefix to relocate to), and the licence is marked
+# as the licence, in the folder of licences, which an install without documentation keeps.
+set(CPACK_PACKAGE_RELOCATABLE OFF)
+set(CPACK_RPM_USER_BINARY_SPECFILE ${PROJECT_SOURCE_DIR}/platform/unix/kestrav.spec.in)
+set(CPACK_RPM_USER_FILELIST "%license /usr/share/licenses/${PROJECT_NAME}/LICENSE")
 # A cross toolchain names the machine's RPM architecture, or "-" where it gets no package.
 if(NOT DEFINED KESTRAV_RPM_ARCH)
     set(KESTRAV_RPM_ARCH ${CMAKE_SYSTEM_PROCESSOR})
 endif()
 set(CPACK_RPM_PACKAGE_ARCHITECTURE ${KESTRAV_RPM_ARCH})
 set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/doc/changelog.rpm)
-set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1)
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1
+    /usr/share/licenses)
 set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${KESTRAV_CREDIT}
 %define _buildhost reproducible
 %define use_source_date_epoch_as_buildtime 1
 %define clamp_mtime_to_source_date_epoch 1
 %define _binary_payload w9.xzdio
 %define _build_id_links none")
-# The Debian package takes the copyright file in place of the LICENSE (package_contents.cmake).
+# The Debian package takes the copyright file in place of the LICENSE, and the RPM package the
+# changelog as it stands, where the others have it compressed (package_contents.cmake).
 set(CPACK_KESTRAV_BUILD_DIR ${PROJECT_BINARY_DIR})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_contents.cmake)
 include(CPack)

@@ -24,11 +24,14 @@ fail() {
     exit 1
 }
 
-# The executable, the manual page, the README and the changelog below one prefix, and the
-# licence: as LICENSE, or in a Debian package as the copyright file. RUN runs the executable.
+# The executable, the manual page, the README and the changelog below one prefix, compressed
+# or, in an RPM package, as it stands (CHANGELOG is changelog.gz or changelog), and the licence:
+# as LICENSE, in a Debian package as the copyright file, and in an RPM package in the folder of
+# licences. RUN runs the executable.
+#   check_prefix PREFIX LICENSE|copyright|licenses CHANGELOG [RUN...]
 check_prefix() {
-    local prefix=$1 licence=$2
-    shift 2
+    local prefix=$1 licence=$2 changelog=$3
+    shift 3
     "$@" "$prefix/bin/kestrav" 1M | cmp - "$golden" ||
         fail "$prefix/bin/kestrav 1M differs from $golden"
     local page=$prefix/share/man/man1/kestrav.1.gz
@@ -39,8 +42,12 @@ check_prefix() {
     [ -z "$warnings" ] || fail "the manual page does not render cleanly: $warnings"
     local docs=$prefix/share/doc/kestrav
     cmp "$docs/README.md" "$source/README.md" || fail "$docs/README.md is not the README"
-    gzip -dc "$docs/changelog.gz" | cmp - "$source/CHANGELOG" ||
-        fail "$docs/changelog.gz is not the changelog"
+    if [ "$changelog" = changelog.gz ]; then
+        gzip -dc "$docs/changelog.gz" | cmp - "$source/CHANGELOG" ||
+            fail "$docs/changelog.gz is not the changelog"
+    else
+        cmp "$docs/$changelog" "$source/CHANGELOG" || fail "$docs/$changelog is not the changelog"
+    fi
     if [ "$licence" = copyright ]; then
         grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
             "$docs/copyright" || fail "$docs/copyright is not in Debian's copyright format"
@@ -48,6 +55,9 @@ check_prefix() {
         tail -n +3 "$source/LICENSE" | sed 's/^$/./; s/^/ /' >"$scratch/licence-text"
         grep -A 1000 '^License: ISC$' "$docs/copyright" | tail -n +2 |
             cmp - "$scratch/licence-text" || fail "$docs/copyright does not hold the licence's text"
+    elif [ "$licence" = licenses ]; then
+        cmp "$prefix/share/licenses/kestrav/LICENSE" "$source/LICENSE" ||
+            fail "$prefix/share/licenses/kestrav/LICENSE is not the licence"
     else
         cmp "$docs/LICENSE" "$source/LICENSE" || fail "$docs/LICENSE is not the licence"
     fi
@@ -74,7 +84,7 @@ check_debian() {
     [ "$(dpkg-deb -f "$deb" Maintainer)" = "$maintainer" ] ||
         fail "the Debian package's maintainer is not $maintainer"
     dpkg-deb -x "$deb" "$scratch/root"
-    check_prefix "$scratch/root/usr" copyright
+    check_prefix "$scratch/root/usr" copyright changelog.gz
     # Every tag lintian gives is shown; only an error or a warning fails.
     local status=0 tags
     tags=$(lintian --fail-on error,warning --display-info --pedantic "$deb" 2>&1) || status=$?
@@ -89,10 +99,19 @@ check_rpm() {
     rpm=$(echo "$scratch/packages/kestrav-$version-1."*.rpm)
     check_files "RPM package" "$(rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$rpm" |
         awk '$1 !~ /^d/ { print $2 }' | sort)" \
-        /usr/bin/kestrav /usr/share/doc/kestrav/LICENSE /usr/share/doc/kestrav/README.md \
-        /usr/share/doc/kestrav/changelog.gz /usr/share/man/man1/kestrav.1.gz
+        /usr/bin/kestrav /usr/share/doc/kestrav/README.md /usr/share/doc/kestrav/changelog \
+        /usr/share/licenses/kestrav/LICENSE /usr/share/man/man1/kestrav.1.gz
     [ "$(rpm -qp --qf '%{VERSION} %{LICENSE}' "$rpm")" = "$version ISC" ] ||
         fail "the RPM package's version and licence are not $version and ISC"
+    # The licence is marked as the licence, the README and the changelog as documents; nothing
+    # may be relocated, and no group is named.
+    [ "$(rpm -qp --licensefiles "$rpm")" = /usr/share/licenses/kestrav/LICENSE ] ||
+        fail "the RPM package marks as its licence: $(rpm -qp --licensefiles "$rpm")"
+    [ "$(rpm -qp --docfiles "$rpm" | sort | xargs)" = "/usr/share/doc/kestrav/README.md \
+/usr/share/doc/kestrav/changelog /usr/share/man/man1/kestrav.1.gz" ] ||
+        fail "the RPM package marks as documents: $(rpm -qp --docfiles "$rpm")"
+    [ "$(rpm -qp --qf '%{PREFIXES} %{GROUP}' "$rpm")" = "(none) Unspecified" ] ||
+        fail "the RPM package has prefixes and group $(rpm -qp --qf '%{PREFIXES} %{GROUP}' "$rpm")"
     [ -z "$(rpm -qp --requires "$rpm" | grep -v '^rpmlib(')" ] ||
         fail "the RPM package needs: $(rpm -qp --requires "$rpm")"
     # An empty root, with only the database rpm keeps of what it installed.
@@ -102,13 +121,20 @@ check_rpm() {
     rpm --root "$root" --install --ignorearch --nodeps "$rpm"
     [ "$(rpm --root "$root" -q kestrav)" = "$(basename "$rpm" .rpm)" ] ||
         fail "rpm does not know kestrav as installed"
+    # Installed without documents, as container images are, it keeps its licence.
+    mkdir "$root-bare"
+    rpm --root "$root-bare" --initdb
+    rpm --root "$root-bare" --install --excludedocs --ignorearch --nodeps "$rpm"
+    [ -f "$root-bare/usr/share/licenses/kestrav/LICENSE" ] &&
+        [ ! -e "$root-bare/usr/share/doc/kestrav/README.md" ] ||
+        fail "installed without documents, the RPM package does not keep just its licence"
     if [ $# -gt 0 ]; then
-        check_prefix "$root/usr" LICENSE "$@"
+        check_prefix "$root/usr" licenses changelog "$@"
     else
         [ "$(id -u)" -eq 0 ] || skip_or_fail "root, which chroot needs to run kestrav in its root"
         chroot "$root" /usr/bin/kestrav 1M | cmp - "$golden" ||
             fail "kestrav 1M in the RPM's root differs from $golden"
-        check_prefix "$root/usr" LICENSE
+        check_prefix "$root/usr" licenses changelog
     fi
     # Every remark rpmlint makes is shown; an error or a warning that rpmlint.toml does not explain
     # fails.
@@ -128,7 +154,7 @@ while [ $# -gt 0 ]; do
     case $kind in
     install)
         cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
-        check_prefix "$scratch/prefix" LICENSE
+        check_prefix "$scratch/prefix" LICENSE changelog.gz
         # What the uninstall target runs removes every file, and kestrav's own folder.
         cmake -DMANIFEST="$build/install_manifest.txt" -DPROJECT=kestrav \
             -P "$source/cmake/uninstall.cmake" >/dev/null
@@ -139,7 +165,7 @@ while [ $# -gt 0 ]; do
     tarball)
         pack TGZ
         tar -xzf "$scratch/packages/kestrav-$version-"*.tar.gz -C "$scratch"
-        check_prefix "$(echo "$scratch/kestrav-$version-"*/)" LICENSE
+        check_prefix "$(echo "$scratch/kestrav-$version-"*/)" LICENSE changelog.gz
         echo "the tarball checked"
         ;;
     debian) check_debian ;;
