@@ -23,14 +23,24 @@ foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
         OUTPUT_VARIABLE ${kind} OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
-string(APPEND CMAKE_CXX_FLAGS " ${CPPFLAGS} ${CXXFLAGS}")
-string(APPEND CMAKE_EXE_LINKER_FLAGS " ${LDFLAGS}")
-# dpkg-buildflags leaves the map out where the path holds a blank, which its flags cannot
-# quote; a compile option can, so the build's paths stay out of the program wherever it lies.
-add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.")
+separate_arguments(compile_flags UNIX_COMMAND "${CPPFLAGS} ${CXXFLAGS}")
+separate_arguments(link_flags UNIX_COMMAND "${LDFLAGS}")
+# The build type's optimisation level stands, as it did when these flags came before its own.
+list(FILTER compile_flags EXCLUDE REGEX "^-O")
 
-# The compiler's .comment section says only which compiler made the program: it goes.
+# The program's own sources are compiled with the flags, through this target; nothing else is,
+# neither GoogleTest nor the tests' helpers. dpkg-buildflags leaves the source path's map out
+# where the path holds a blank, which its flags cannot quote; a compile option can, so the
+# build's paths stay out of the program wherever it lies.
+target_compile_options(kestrav_distribution INTERFACE ${compile_flags}
+    "-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.")
+
+# The program is linked with the flags, and its .comment section, which says only which compiler
+# made it, goes.
+set_property(GLOBAL PROPERTY KESTRAV_DISTRIBUTION_LINK_FLAGS ${link_flags})
 function(kestrav_as_distributed target)
+    get_property(link_flags GLOBAL PROPERTY KESTRAV_DISTRIBUTION_LINK_FLAGS)
+    target_link_options(${target} PRIVATE ${link_flags})
     add_custom_command(TARGET ${target} POST_BUILD
         COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment $<TARGET_FILE:${target}>)
 endfunction()
