@@ -112,7 +112,7 @@ check_rpm() {
         fail "the RPM package marks as documents: $(rpm -qp --docfiles "$rpm")"
     [ "$(rpm -qp --qf '%{PREFIXES} %{GROUP}' "$rpm")" = "(none) Unspecified" ] ||
         fail "the RPM package has prefixes and group $(rpm -qp --qf '%{PREFIXES} %{GROUP}' "$rpm")"
-    [ -z "$(rpm -qp --requires "$rpm" | grep -v '^rpmlib(')" ] ||
+    ! rpm -qp --requires "$rpm" | grep -qv '^rpmlib(' ||
         fail "the RPM package needs: $(rpm -qp --requires "$rpm")"
     # An empty root, with only the database rpm keeps of what it installed.
     local root=$scratch/rpm-root

@@ -75,7 +75,7 @@ for index in "${!builds[@]}"; do
         exit 1
     }
 done
-docs=build-debian/doc
+docs="build-debian/doc"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-debian/CMakeCache.txt)
 
 rm -rf dist

@@ -19,10 +19,10 @@ reader=$(dirname "$0")/../../cmake/linux-machines.cmake
 machines() { cmake "-DCOLUMN=$1" "-DHAVING=$2" -P "$reader"; }
 
 # There is a package for amd64 (x86_64) and for each architecture that the table gives one.
-expected=$(echo amd64 $(machines debian deb) | xargs -n 1 | sort | xargs)
+expected=$(echo amd64 "$(machines debian deb)" | xargs -n 1 | sort | xargs)
 made=$(for deb in "${debs[@]}"; do dpkg-deb -f "$deb" Architecture; done | sort | xargs)
 [ "$made" = "$expected" ] || fail "the Debian packages are for $made, not for $expected"
-expected=$(echo x86_64 $(machines rpm rpm) | xargs -n 1 | sort | xargs)
+expected=$(echo x86_64 "$(machines rpm rpm)" | xargs -n 1 | sort | xargs)
 made=""
 for rpm in "$1"/*.rpm; do
     architecture=$(rpm -qp --qf '%{ARCH}' "$rpm" 2>/dev/null)
@@ -30,7 +30,7 @@ for rpm in "$1"/*.rpm; do
     [ "${rpm##*/}" = "$label" ] || fail "${rpm##*/} is labelled $architecture"
     made+=" $architecture"
 done
-made=$(echo $made | xargs -n 1 | sort | xargs)
+made=$(echo "$made" | xargs -n 1 | sort | xargs)
 [ "$made" = "$expected" ] || fail "the RPM packages are for $made, not for $expected"
 
 status=0

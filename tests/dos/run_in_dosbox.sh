@@ -47,13 +47,13 @@ printf '%s' "$tail" >"$work/c/TAIL.TXT"
 full_floppy() {
     local image=$1 fat
     head -c 163840 /dev/zero >"$image"
-    put() { printf "$2" | dd of="$image" bs=1 seek="$1" conv=notrunc status=none; }
+    put() { printf '%b' "$2" | dd of="$image" bs=1 seek="$1" conv=notrunc status=none; }
     put 0 '\xEB\x3C\x90KESTRAV \x00\x02\x01\x01\x00\x02\x40\x00\x40\x01\xFE\x01\x00\x08\x00\x01\x00'
     put 510 '\x55\xAA'
     fat='\xFE\xFF\xFF\xFF\x7F\xFF'
     for _ in $(seq 168); do fat+='\xF7\x7F\xFF'; done
     for sector in 1 2; do
-        printf "$fat" | head -c 512 | dd of="$image" bs=512 seek="$sector" conv=notrunc status=none
+        printf '%b' "$fat" | head -c 512 | dd of="$image" bs=512 seek="$sector" conv=notrunc status=none
     done
     put 1536 'FULL    TXT\x20'
     put 1562 '\x02\x00\xF4\x01\x00\x00'
