@@ -23,6 +23,7 @@ version=$(sed -n 's/^.*  kestrav-\(.*\)-wasi\.wasm$/\1/p' "$dist/SHA256SUMS")
 scratch=$(mktemp -d)
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+dosbox=$(command -v dosbox) || { echo "FAIL: no dosbox to run the DOS guide's commands"; exit 1; }
 export WINEPREFIX=$scratch/wine-prefix
 # Wine runs with the settings of the Windows tests.
 mapfile -t wine_settings < <(grep '^[A-Z_]*=' "$source/tests/windows/wine.env")
@@ -90,7 +91,7 @@ done
 [ ! -e "$scratch/dos/DOC/KESTRAV/README.md" ] || fail "the DOS zip holds README.md"
 while read -r command; do
     # shellcheck disable=SC2086 # the command's words are its arguments
-    DOS_CAPTURE=$source/build-dos/capture.com "$source/tests/dos/run_in_dosbox.sh" \
+    DOS_CAPTURE=$source/build-dos/capture.com "$source/tests/dos/run_in_dosbox.sh" "$dosbox" \
         "$scratch/dos/BIN/KESTRAV.COM" ${command#* } >"$scratch/actual" ||
         fail "DOS: '$command' fails"
     expected "$command" | cmp -s - "$scratch/actual" || fail "DOS: '$command' writes otherwise"

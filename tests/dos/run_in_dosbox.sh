@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # Runs one DOS program in DOSBox, headless, and hands back what it did as if it had run here:
 # its standard output on standard output, its standard error on standard error, and its exit
-# status as this script's own.
-#   run_in_dosbox.sh PROGRAM.COM [ARGUMENT...]
-# Each argument is passed as a DOS user would type it: quoted where it is empty or holds a
-# blank. DOS_TAIL, where set, is the command tail itself, passed exactly as it stands in place
-# of the arguments. DOS_CAPTURE names CAPTURE.COM, the runner built with the tests (by default
+# status as this script's own. DOSBOX is the DOSBox to run, as the build found it.
+#   run_in_dosbox.sh DOSBOX PROGRAM.COM [ARGUMENT...]
+# Each argument is passed as a DOS user would type it, as command_tail.sh writes it. DOS_TAIL,
+# where set, is the command tail itself, passed exactly as it stands in place of the arguments. DOS_CAPTURE names CAPTURE.COM, the runner built with the tests (by default
 # capture.com beside the program). DOS_STDOUT, where set, gives standard output a destination
 # that refuses writes: read-only (a handle open for reading only), closed (no handle at all),
 # or full (a handle appending to a file that fills a floppy disk image; a write that would need
@@ -13,26 +12,15 @@
 # bytes of the block DOS loads the program in.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-program=$1
-shift
+dosbox=$1 program=$2
+shift 2
 capture=${DOS_CAPTURE:-$(dirname "$program")/capture.com}
 
-tail=""
-for argument in "$@"; do
-    case $argument in
-    *[\"$'\r\n']*)
-        echo "run_in_dosbox.sh: a DOS command line cannot carry the argument '$argument'" >&2
-        exit 125
-        ;;
-    "" | *[[:blank:]]*) argument="\"$argument\"" ;;
-    esac
-    tail+=" $argument"
-done
-tail=${DOS_TAIL-$tail}
-# DOS passes a program at most 126 characters of its command line.
-if [ ${#tail} -gt 126 ]; then
-    echo "run_in_dosbox.sh: the arguments are too long for a DOS command line" >&2
-    exit 125
+if [ -n "${DOS_TAIL+set}" ]; then
+    tail=$DOS_TAIL
+    [ ${#tail} -le 126 ] || { echo "run_in_dosbox.sh: DOS_TAIL is too long for DOS" >&2; exit 125; }
+else
+    tail=$("$here/command_tail.sh" "$@")
 fi
 
 work=$(mktemp -d)
@@ -80,7 +68,7 @@ printf '@echo off\r\n%sCAPTURE.COM %s ERR.TXT STATUS.TXT PROGRAM.COM TAIL.TXT%s\
     "$prepare" "$output" "$memory" >"$work/c/RUN.BAT"
 
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout -k 5 30 \
-    dosbox -conf "$here/dosbox.conf" -noconsole -c "mount c \"$work/c\"" -c c: -c RUN.BAT \
+    "$dosbox" -conf "$here/dosbox.conf" -noconsole -c "mount c \"$work/c\"" -c c: -c RUN.BAT \
     >"$work/dosbox.log" 2>&1 || true
 status=$(cat "$work/c/STATUS.TXT" 2>/dev/null || true)
 if ! [[ $status =~ ^[0-9]+$ ]]; then

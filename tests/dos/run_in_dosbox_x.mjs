@@ -1,11 +1,11 @@
 // Runs one DOS program in DOSBox-X as the npm package emulators builds it to WebAssembly, on
-// an emulated 8086 or 286, and hands back what it did as if it had run here: its standard
-// output on standard output, its standard error on standard error, and its exit status as this
-// script's own.
+// an emulated 8086 or 286, with DOSBox's settings (dosbox.conf) but for the processor, and hands
+// back what it did as if it had run here: its standard output on standard output, its standard
+// error on standard error, and its exit status as this script's own.
 //   node run_in_dosbox_x.mjs CPUTYPE CAPT86.COM PROGRAM.COM [ARGUMENT...]
 // CPUTYPE is DOSBox-X's cputype (8086, 286, ...). The program runs through CAPT86.COM, which
 // catches both streams and the status in 8086 code. Each argument is passed as a DOS user would
-// type it: quoted where it is empty or holds a blank. Exit status 125: the run tells nothing.
+// type it, as command_tail.sh writes it. Exit status 125: the run tells nothing.
 //
 // That build of DOSBox-X now and then traps in its own code as a program ends, whatever the
 // program did; each run is a process of its own, tried again on exactly that trap and on
@@ -69,18 +69,14 @@ function file(path, contents) {
   return { path, contents: new Uint8Array(contents) };
 }
 
+// The command tail, as command_tail.sh beside this file writes it for DOSBox too.
 function commandTail(args) {
-  let tail = "";
-  for (const argument of args) {
-    if (/["\r\n]/.test(argument)) {
-      fail(`a DOS command line cannot carry the argument '${argument}'`);
-    }
-    tail += " " + (argument === "" || /[ \t]/.test(argument) ? `"${argument}"` : argument);
+  const tail = spawnSync(fileURLToPath(new URL("command_tail.sh", import.meta.url)), args);
+  if (tail.status !== 0) {
+    process.stderr.write(tail.stderr);
+    process.exit(125);
   }
-  if (tail.length > 126) {
-    fail("the arguments are too long for a DOS command line");
-  }
-  return Buffer.from(tail, "latin1");
+  return tail.stdout;
 }
 
 async function runOnce(cputype, capture, program, ...args) {
@@ -94,10 +90,13 @@ async function runOnce(cputype, capture, program, ...args) {
   if (emulators === null) {
     fail("the npm package emulators is not installed (npm ci --prefix tests)");
   }
+  // DOSBox's own configuration, with the processor asked for.
+  const settings = readFileSync(new URL("dosbox.conf", import.meta.url), "latin1");
+  if (!/^cputype=386$/m.test(settings)) {
+    fail("dosbox.conf names no cputype=386 to replace");
+  }
   const dosboxConf = [
-    "[cpu]",
-    `cputype=${cputype}`,
-    "cycles=max",
+    settings.replace(/^cputype=386$/m, `cputype=${cputype}`),
     "[autoexec]",
     "mount c .",
     "c:",
