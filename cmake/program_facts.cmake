@@ -1,7 +1,8 @@
-# The program's name and exit statuses, read from its source, for the files of a platform that
-# are not C++ and must name them: KESTRAV_PROGRAM_NAME, and KESTRAV_EXIT_OK and the others of
+# The program's name and exit statuses, read from its source (src/entry.h), for the files of a
+# platform that are not C++ and must name them: KESTRAV_PROGRAM_NAME, and KESTRAV_EXIT_OK and the others of
 # src/entry.h as KESTRAV_EXIT_....
-file(STRINGS ${PROJECT_SOURCE_DIR}/src/entry.cpp name REGEX "^#define PROGRAM_NAME \"[^\"]+\"$")
+file(STRINGS ${PROJECT_SOURCE_DIR}/src/entry.h name
+    REGEX "^#define KESTRAV_PROGRAM_NAME \"[^\"]+\"$")
 string(REGEX REPLACE ".*\"(.+)\"$" "\\1" KESTRAV_PROGRAM_NAME "${name}")
 file(STRINGS ${PROJECT_SOURCE_DIR}/src/entry.h statuses
     REGEX "constexpr int EXIT_[A-Z_]+ = [0-9]+;")
@@ -10,5 +11,5 @@ foreach(status IN LISTS statuses)
     set(KESTRAV_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
 endforeach()
 if(NOT KESTRAV_PROGRAM_NAME OR NOT DEFINED KESTRAV_EXIT_OK OR NOT DEFINED KESTRAV_EXIT_CANNOT_RUN)
-    message(FATAL_ERROR "src/entry.cpp and src/entry.h no longer name the program and its statuses")
+    message(FATAL_ERROR "src/entry.h no longer names the program and its statuses")
 endif()

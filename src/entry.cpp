@@ -13,8 +13,6 @@
 #error "KESTRAV_VERSION and KESTRAV_CREDIT must be defined by the build"
 #endif
 
-#define PROGRAM_NAME "kestrav"
-
 namespace kestrav {
 
 namespace {
@@ -23,7 +21,7 @@ namespace {
 // feed after it.
 constexpr const char *USAGE_BEFORE_SQUARE = "\nKESTRAV v" KESTRAV_VERSION " ";
 constexpr const char *USAGE_AFTER_SQUARE = " by " KESTRAV_CREDIT "\n"
-                                           "  Usage:  " PROGRAM_NAME " [bytes]\n"
+                                           "  Usage:  " KESTRAV_PROGRAM_NAME " [bytes]\n"
                                            "\n"
                                            "Appending 'K' or 'M' after the number specifies\n"
                                            "Kilobytes or Megabytes, respectively.";
@@ -37,7 +35,7 @@ int check_output(int status, int failure, WriteFailureCause failure_cause) {
         return status;
     }
     const int reason = failure_cause(failure != 0 ? failure : errno);
-    std::fprintf(stderr, PROGRAM_NAME ": write error: %s\n",
+    std::fprintf(stderr, KESTRAV_PROGRAM_NAME ": write error: %s\n",
                  reason != 0 ? std::strerror(reason) : "unknown error");
     return EXIT_WRITE_FAILED;
 }

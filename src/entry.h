@@ -1,6 +1,10 @@
 #ifndef KESTRAV_ENTRY_H
 #define KESTRAV_ENTRY_H
 
+// The program's name, as its texts and its messages begin with it: a string literal, so that
+// it joins the texts it stands in.
+#define KESTRAV_PROGRAM_NAME "kestrav"
+
 namespace kestrav {
 
 // The process's exit statuses: a report, the usage text, a refused size, a failed write to

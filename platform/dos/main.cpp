@@ -2,13 +2,20 @@
 
 #include "entry.h"
 
+// The start-up's refusals, which come before main, begin with the program's name, as its other
+// messages do.
+extern "C" const char dos_program_name[] = KESTRAV_PROGRAM_NAME;
+
 int main(int argc, char *argv[]) {
     // The start-up refuses a machine that cannot run the program before main, and ends with the
-    // status that the program names here, as the absolute symbol dos_cannot_run_status. This is
-    // an assembler directive alone, and adds no instruction.
+    // status that the program names here, as the absolute symbol dos_cannot_run_status, after
+    // the name's dos_program_name_length characters. These are assembler directives alone, and
+    // add no instruction.
     asm(".globl dos_cannot_run_status\n\t"
-        ".set dos_cannot_run_status, %c[status]"
+        ".set dos_cannot_run_status, %c[status]\n\t"
+        ".globl dos_program_name_length\n\t"
+        ".set dos_program_name_length, %c[length]"
         :
-        : [status] "i"(kestrav::EXIT_CANNOT_RUN));
+        : [status] "i"(kestrav::EXIT_CANNOT_RUN), [length] "i"(sizeof KESTRAV_PROGRAM_NAME - 1));
     return kestrav::run(argc, argv, kestrav::write_square_in_code_page_437);
 }

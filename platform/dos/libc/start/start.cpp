@@ -52,8 +52,9 @@ void dos_read_arguments() {
 // the 8086, which makes any later instruction there an error. It moves the stack to the top of
 // the program's own block (or of the segment, where the block is larger), refuses to run on a
 // processor before the 386 or in a block that cannot hold the image, the BSS and the stack
-// reserve (dos_needed_paragraphs, from the linker script), ending with the program's status
-// dos_cannot_run_status, and then starts the program proper.
+// reserve (dos_needed_paragraphs, from the linker script), with a line on standard error that
+// begins with the program's name (dos_program_name, of dos_program_name_length characters) and
+// the program's status dos_cannot_run_status, and then starts the program proper.
 // Compiled functions return with a 32-bit ret, so each is called with a 32-bit call and its
 // arguments pushed as 32-bit values.
 [[gnu::naked, gnu::section(".text.start")]] void _start() {
@@ -96,22 +97,29 @@ void dos_read_arguments() {
 
     cmpw $dos_needed_paragraphs, %%dx
     jae 4f
-    movw $dos_no_memory_text, %%dx
-    movw $dos_no_memory_length, %%cx
+    movw $dos_no_memory_text, %%si
+    movw $dos_no_memory_length, %%di
     jmp 3f
-2:  movw $dos_too_old_text, %%dx
-    movw $dos_too_old_length, %%cx
-3:  movw $0x4000, %%ax
-    movw %[standard_error], %%bx
-    int $0x21
+2:  movw $dos_too_old_text, %%si
+    movw $dos_too_old_length, %%di
+3:  movw $dos_program_name, %%dx
+    movw $dos_program_name_length, %%cx
+    call 5f
+    movw %%si, %%dx
+    movw %%di, %%cx
+    call 5f
     movw $0x4C00 + dos_cannot_run_status, %%ax
     int $0x21
+5:  movw $0x4000, %%ax
+    movw %[standard_error], %%bx
+    int $0x21
+    ret
 
 dos_too_old_text:
-    .ascii "kestrav: needs an 80386 or later\r\n"
+    .ascii ": needs an 80386 or later\r\n"
     dos_too_old_length = . - dos_too_old_text
 dos_no_memory_text:
-    .ascii "kestrav: not enough memory\r\n"
+    .ascii ": not enough memory\r\n"
     dos_no_memory_length = . - dos_no_memory_text
 
 4:  .arch i386
