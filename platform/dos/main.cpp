@@ -4,9 +4,10 @@
 
 // The start-up's refusals, which come before main, begin with the program's name, as its other
 // messages do.
-extern "C" const char dos_program_name[] = KESTRAV_PROGRAM_NAME;
+extern "C" const char dos_program_name[] = // NOLINT(modernize-avoid-c-arrays): a C symbol
+    KESTRAV_PROGRAM_NAME;
 
-int main(int argc, char *argv[]) {
+int main(int argc, char *argv[]) { // NOLINT(modernize-avoid-c-arrays): C's array of strings
     // The start-up refuses a machine that cannot run the program before main, and ends with the
     // status that the program names here, as the absolute symbol dos_cannot_run_status, after
     // the name's dos_program_name_length characters. These are assembler directives alone, and

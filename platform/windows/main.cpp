@@ -36,12 +36,12 @@ std::string utf8_from_utf16(const wchar_t *text) {
 int write_square() {
     const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
     DWORD mode = 0;
-    if (!GetConsoleMode(output, &mode)) {
+    if (GetConsoleMode(output, &mode) == FALSE) {
         return kestrav::write_square_in_code_page_437();
     }
     std::fflush(stdout);
     DWORD written = 0;
-    if (!WriteConsoleW(output, L"\u25A0", 1, &written, nullptr) || written != 1) {
+    if (WriteConsoleW(output, L"\u25A0", 1, &written, nullptr) == FALSE || written != 1) {
         return EIO;
     }
     return 0;
@@ -64,12 +64,15 @@ int cause_of_failed_write(int reported) {
 
 } // namespace
 
-int wmain(int argc, wchar_t *argv[]) {
+// Windows gives the arguments as C's array of strings.
+int wmain(int argc, wchar_t *argv[]) { // NOLINT(modernize-avoid-c-arrays)
     std::vector<std::string> arguments;
+    arguments.reserve(static_cast<std::size_t>(argc));
     for (int i = 0; i < argc; ++i) {
         arguments.push_back(utf8_from_utf16(argv[i]));
     }
     std::vector<const char *> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (const std::string &argument : arguments) {
         pointers.push_back(argument.c_str());
     }

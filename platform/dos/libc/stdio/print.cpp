@@ -39,7 +39,9 @@ std::size_t put_long(FILE &stream, long value, std::size_t width) {
     return put_padded(stream, first, static_cast<std::size_t>(end - first), width);
 }
 
-std::size_t put_formatted(FILE &stream, const char *format, std::va_list arguments) {
+// va_arg takes each argument from the list, which a pointer to const would not let it do.
+std::size_t put_formatted(FILE &stream, const char *format,
+                          std::va_list arguments) { // NOLINT(readability-non-const-parameter)
     std::size_t count = 0;
     while (*format != '\0') {
         const char *const conversion = format;
@@ -76,10 +78,10 @@ int print(FILE &stream, const char *format, std::va_list arguments) {
 
 extern "C" {
 
-int fprintf(FILE *file, const char *format, ...) {
+int fprintf(FILE *stream, const char *format, ...) {
     std::va_list arguments;
     va_start(arguments, format);
-    const int result = print(*file, format, arguments);
+    const int result = print(*stream, format, arguments);
     va_end(arguments);
     return result;
 }
@@ -92,10 +94,9 @@ int printf(const char *format, ...) {
     return result;
 }
 
-int fputs(const char *text, FILE *file) {
-    FILE &stream = *file;
-    const bool failed_before = stream.failed;
-    return dos::finish(stream, failed_before, put_padded(stream, text, std::strlen(text), 0));
+int fputs(const char *text, FILE *stream) {
+    const bool failed_before = stream->failed;
+    return dos::finish(*stream, failed_before, put_padded(*stream, text, std::strlen(text), 0));
 }
 
 int puts(const char *text) {
