@@ -14,9 +14,10 @@ set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -fno-rtti")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,--strip-all -O0")
 set(CMAKE_EXECUTABLE_SUFFIX_CXX .wasm)
 
+# The tests run the module through the npm package's command, which the build lays out beside a
+# copy of it (tests/wasi/environment.cmake), under Node.js.
 find_program(KESTRAV_NODE NAMES node nodejs)
 if(KESTRAV_NODE)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${KESTRAV_NODE} --no-warnings
-        ${CMAKE_CURRENT_LIST_DIR}/../tests/wasi/run_wasi.mjs)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${KESTRAV_NODE})
 endif()
 set(KESTRAV_EMULATOR_PACKAGE nodejs)

@@ -16,7 +16,7 @@
 #                                        (the guide), KESTRAV.TXT and LICENSE.TXT,
 #                                        APPINFO/KESTRAV.LSM
 #   kestrav-VERSION-wasi.wasm            the WASI command, for any WASI preview1 runtime
-#   kestrav-VERSION-wasi.zip             the same, with run_wasi.mjs for Node.js, the guide
+#   kestrav-VERSION-wasi.zip             the same, with kestrav.mjs for Node.js, the guide
 #                                        README and LICENSE, in one folder named like the file
 #   kestrav-VERSION-web.zip              the web page, ready to serve (index.html, its style,
 #                                        scripts, worker, manifest and icon, kestrav.wasm),
@@ -166,7 +166,7 @@ zip_with_guide() {
 # The WebAssembly command, bare and with its guide, and the web page that runs it.
 cp build-wasi/kestrav.wasm "dist/kestrav-$version-wasi.wasm"
 chmod 0644 "dist/kestrav-$version-wasi.wasm"
-zip_with_guide "kestrav-$version-wasi" wasi build-wasi/kestrav.wasm tests/wasi/run_wasi.mjs
+zip_with_guide "kestrav-$version-wasi" wasi build-wasi/kestrav.wasm build-wasi/npm/kestrav.mjs
 read -ra page_files <<<"$(xargs <build-wasi/web-files.txt)"
 zip_with_guide "kestrav-$version-web" web "${page_files[@]/#/build-wasi/web/}"
 

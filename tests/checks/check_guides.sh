@@ -141,10 +141,10 @@ zip_holds() {
     check_text "$folder/README" lf
     check_text "$folder/LICENSE" lf
 }
-zip_holds wasi README LICENSE kestrav.wasm run_wasi.mjs
+zip_holds wasi README LICENSE kestrav.wasm kestrav.mjs
 while read -r command; do
     (cd "$folder" && bash -c "$command") >"$scratch/actual" || fail "WASI: '$command' fails"
-    native "kestrav ${command#*kestrav.wasm }" | cmp -s - "$scratch/actual" ||
+    native "kestrav ${command#*kestrav.mjs }" | cmp -s - "$scratch/actual" ||
         fail "WASI: '$command' writes otherwise"
     echo "WASI: '$command' runs"
 done < <(commands "$folder/README" '\$ ')
