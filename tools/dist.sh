@@ -33,6 +33,10 @@ export SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C
 # CPack gives the members of a Debian package the modes its files are made with.
 umask 022
 
+# A preset's build folder, as CMakePresets.json names it: build-PRESET, and a cross build's
+# build-PRESET-ARCH.
+folder() { echo "build-$1${2:+-$2}"; }
+
 # The cross-built Linux programs and Debian packages, from the table of machines.
 machines() { cmake "-DCOLUMN=$1" "-DHAVING=${2:-}" -P cmake/linux-machines.cmake; }
 read -ra cross_architectures <<<"$(machines debian)"
@@ -75,8 +79,8 @@ for index in "${!builds[@]}"; do
         exit 1
     }
 done
-docs="build-debian/doc"
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-debian/CMakeCache.txt)
+docs="$(folder debian)/doc"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$(folder debian)/CMakeCache.txt")
 
 rm -rf dist
 stage=dist/stage
@@ -115,9 +119,13 @@ zip_of() {
 # The manual page as plain ASCII text, for the Windows and DOS packages, with their prompt.
 groff -man -Tascii -P-cbou -dprompt='C:\e>' "$docs/kestrav.1" >"$stage/kestrav.txt"
 
-for target in x86_64:static "${cross_architectures[@]}"; do
-    build=build-${target#*:}
-    name=kestrav-$version-linux-${target%%:*}
+for architecture in x86_64 "${cross_architectures[@]}"; do
+    if [ "$architecture" = x86_64 ]; then
+        build=$(folder linux-static)
+    else
+        build=$(folder linux-cross "$architecture")
+    fi
+    name=kestrav-$version-linux-$architecture
     folder=$stage/$name/$name
     mkdir -p "$folder"
     "$(cache_entry "$build" CMAKE_STRIP)" --strip-all -o "$folder/kestrav" "$build/kestrav"
@@ -130,8 +138,8 @@ done
 name=kestrav-$version-windows-x86_64
 folder=$stage/$name/$name
 mkdir -p "$folder"
-"$(cache_entry build-windows CMAKE_STRIP)" --strip-all -o "$folder/kestrav.exe" \
-    build-windows/kestrav.exe
+"$(cache_entry "$(folder windows)" CMAKE_STRIP)" --strip-all -o "$folder/kestrav.exe" \
+    "$(folder windows)/kestrav.exe"
 dos_text "$docs/guides/windows.txt" "$folder/README.TXT"
 dos_text "$stage/kestrav.txt" "$folder/KESTRAV.TXT"
 dos_text LICENSE "$folder/LICENSE.TXT"
@@ -142,7 +150,7 @@ zip_of "$stage/$name" "$name.zip"
 name=kestrav-$version-dos
 folder=$stage/$name
 mkdir -p "$folder/BIN" "$folder/DOC/KESTRAV" "$folder/APPINFO"
-cp build-dos/kestrav.com "$folder/BIN/KESTRAV.COM"
+cp "$(folder dos)/kestrav.com" "$folder/BIN/KESTRAV.COM"
 dos_text "$docs/guides/dos.txt" "$folder/DOC/KESTRAV/README.TXT"
 dos_text "$stage/kestrav.txt" "$folder/DOC/KESTRAV/KESTRAV.TXT"
 dos_text LICENSE "$folder/DOC/KESTRAV/LICENSE.TXT"
@@ -164,31 +172,32 @@ zip_with_guide() {
 }
 
 # The WebAssembly command, bare and with its guide, and the web page that runs it.
-cp build-wasi/kestrav.wasm "dist/kestrav-$version-wasi.wasm"
+wasi=$(folder wasi)
+cp "$wasi/kestrav.wasm" "dist/kestrav-$version-wasi.wasm"
 chmod 0644 "dist/kestrav-$version-wasi.wasm"
-zip_with_guide "kestrav-$version-wasi" wasi build-wasi/kestrav.wasm build-wasi/npm/kestrav.mjs
-read -ra page_files <<<"$(xargs <build-wasi/web-files.txt)"
-zip_with_guide "kestrav-$version-web" web "${page_files[@]/#/build-wasi/web/}"
+zip_with_guide "kestrav-$version-wasi" wasi "$wasi/kestrav.wasm" "$wasi/npm/kestrav.mjs"
+read -ra page_files <<<"$(xargs <"$wasi/web-files.txt")"
+zip_with_guide "kestrav-$version-web" web "${page_files[@]/#/$wasi/web/}"
 
-cpack --config build-debian/CPackConfig.cmake -G DEB -B "$stage/deb"
+cpack --config "$(folder debian)/CPackConfig.cmake" -G DEB -B "$stage/deb"
 mv "$stage/deb/kestrav_${version}_"*.deb dist/
 for architecture in "${deb_architectures[@]}"; do
-    cpack --config "build-package-$architecture/CPackConfig.cmake" -G DEB \
+    cpack --config "$(folder package-cross "$architecture")/CPackConfig.cmake" -G DEB \
         -B "$stage/deb-$architecture"
     mv "$stage/deb-$architecture/kestrav_${version}_$architecture.deb" dist/
 done
 
 # rpmbuild cannot work in a path that holds a blank, which this one may.
 rpms=$(mktemp -d)
-for build in static "${rpm_architectures[@]}"; do
-    cpack --config "build-$build/CPackConfig.cmake" -G RPM -B "$rpms/$build"
+for build in "$(folder linux-static)" "${rpm_architectures[@]/#/$(folder linux-cross)-}"; do
+    cpack --config "$build/CPackConfig.cmake" -G RPM -B "$rpms/$build"
     mv "$rpms/$build/kestrav-$version-1."*.rpm dist/
 done
 rm -rf "$rpms"
 
 # npm names the file by the package's version of three numbers.
 mkdir "$stage/npm"
-(cd build-wasi/npm && npm pack --pack-destination "$OLDPWD/$stage/npm" --silent >/dev/null)
+(cd "$wasi/npm" && npm pack --pack-destination "$OLDPWD/$stage/npm" --silent >/dev/null)
 mv "$stage/npm/"*.tgz "dist/kestrav-$version.tgz"
 
 rm -rf "$stage"
