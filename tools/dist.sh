@@ -129,8 +129,8 @@ for architecture in x86_64 "${cross_architectures[@]}"; do
     folder=$stage/$name/$name
     mkdir -p "$folder"
     "$(cache_entry "$build" CMAKE_STRIP)" --strip-all -o "$folder/kestrav" "$build/kestrav"
-    cp "$docs/kestrav.1" LICENSE CHANGELOG "$folder/"
-    cp "$docs/guides/linux.txt" "$folder/README"
+    cp "$build/doc/kestrav.1" LICENSE CHANGELOG "$folder/"
+    cp "$build/doc/guides/linux.txt" "$folder/README"
     normalise_modes "$folder" "$folder/kestrav"
     tar_gz "$stage/$name" "$name"
 done
@@ -140,7 +140,7 @@ folder=$stage/$name/$name
 mkdir -p "$folder"
 "$(cache_entry "$(folder windows)" CMAKE_STRIP)" --strip-all -o "$folder/kestrav.exe" \
     "$(folder windows)/kestrav.exe"
-dos_text "$docs/guides/windows.txt" "$folder/README.TXT"
+dos_text "$(folder windows)/guides/windows.txt" "$folder/README.TXT"
 dos_text "$stage/kestrav.txt" "$folder/KESTRAV.TXT"
 dos_text LICENSE "$folder/LICENSE.TXT"
 normalise_modes "$folder" "$folder/kestrav.exe"
@@ -151,7 +151,7 @@ name=kestrav-$version-dos
 folder=$stage/$name
 mkdir -p "$folder/BIN" "$folder/DOC/KESTRAV" "$folder/APPINFO"
 cp "$(folder dos)/kestrav.com" "$folder/BIN/KESTRAV.COM"
-dos_text "$docs/guides/dos.txt" "$folder/DOC/KESTRAV/README.TXT"
+dos_text "$(folder dos)/guides/dos.txt" "$folder/DOC/KESTRAV/README.TXT"
 dos_text "$stage/kestrav.txt" "$folder/DOC/KESTRAV/KESTRAV.TXT"
 dos_text LICENSE "$folder/DOC/KESTRAV/LICENSE.TXT"
 dos_text "$docs/kestrav.lsm" "$folder/APPINFO/KESTRAV.LSM"
@@ -159,14 +159,14 @@ normalise_modes "$folder" "$folder/BIN/KESTRAV.COM"
 zip_of "$folder" "$name.zip"
 
 # A zip of one folder named like it: the files given, the licence, and a guide as README.
-#   zip_with_guide NAME GUIDE FILE...
+#   zip_with_guide NAME GUIDE_FILE FILE...
 zip_with_guide() {
     local name=$1 guide=$2
     shift 2
     local folder=$stage/$name/$name
     mkdir -p "$folder"
     cp "$@" LICENSE "$folder/"
-    cp "$docs/guides/$guide.txt" "$folder/README"
+    cp "$guide" "$folder/README"
     normalise_modes "$folder"
     zip_of "$stage/$name" "$name.zip"
 }
@@ -175,9 +175,10 @@ zip_with_guide() {
 wasi=$(folder wasi)
 cp "$wasi/kestrav.wasm" "dist/kestrav-$version-wasi.wasm"
 chmod 0644 "dist/kestrav-$version-wasi.wasm"
-zip_with_guide "kestrav-$version-wasi" wasi "$wasi/kestrav.wasm" "$wasi/npm/kestrav.mjs"
+zip_with_guide "kestrav-$version-wasi" "$wasi/guides/wasi.txt" "$wasi/kestrav.wasm" \
+    "$wasi/npm/kestrav.mjs"
 read -ra page_files <<<"$(xargs <"$wasi/web-files.txt")"
-zip_with_guide "kestrav-$version-web" web "${page_files[@]/#/$wasi/web/}"
+zip_with_guide "kestrav-$version-web" "$wasi/guides/web.txt" "${page_files[@]/#/$wasi/web/}"
 
 cpack --config "$(folder debian)/CPackConfig.cmake" -G DEB -B "$stage/deb"
 mv "$stage/deb/kestrav_${version}_"*.deb dist/
