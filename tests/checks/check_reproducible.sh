@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the release files once more, in a fresh clone of this repository's HEAD, as another
-# builder would: under umask 002, in a folder whose path holds a blank. Checks that
+# builder would: under umask 002, in a folder whose path holds a blank, on a machine of another
+# name. Checks that
 # `sha256sum -c` passes there and in DIST_DIR, the release files that tools/dist.sh built from
 # the same commit in this checkout, under its umask 022, and that both give the same
 # SHA256SUMS, and so the same bytes.
@@ -13,7 +14,13 @@ trap 'rm -rf "$work" || true' EXIT
 
 clone="$work/another clone"
 git clone -q "$repository" "$clone"
-if ! (umask 002 && cd "$clone" && tools/dist.sh) >"$work/dist.log" 2>&1; then
+# The other builder's machine has another name: in a namespace of its own, where the host's
+# name can be set (as root, or as the root of a user namespace).
+other_host=(unshare --uts)
+[ "$(id -u)" -eq 0 ] || other_host=(unshare -r --uts)
+if ! (umask 002 && cd "$clone" &&
+    "${other_host[@]}" sh -c 'hostname another-builder.invalid && exec tools/dist.sh') \
+    >"$work/dist.log" 2>&1; then
     cat "$work/dist.log"
     echo "FAIL: tools/dist.sh failed in another clone"
     exit 1
@@ -25,4 +32,5 @@ if ! diff "$dist/SHA256SUMS" "$clone/dist/SHA256SUMS"; then
     exit 1
 fi
 cat "$dist/SHA256SUMS"
-echo "two builds, in two clones under two umasks and one path with a blank, give the same files"
+echo "two builds, in two clones under two umasks and host names and one path with a blank," \
+    "give the same files"
