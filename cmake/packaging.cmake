@@ -1,6 +1,14 @@
-# The tarball of what the install rules install, and for the release files the Debian package
-# and the RPM package of the same.
+# The release tarball, one folder named like the file: the program, its manual page, the Linux
+# guide as README, the licence and the changelog (the release component); and for the release
+# files the Debian package and the RPM package of what the install rules install. The tarball
+# is named by the machine: the Debian architecture of a cross build, or the processor.
 set(CPACK_GENERATOR TGZ)
+set(machine ${CMAKE_SYSTEM_PROCESSOR})
+if(KESTRAV_DEBIAN_ARCH)
+    set(machine ${KESTRAV_DEBIAN_ARCH})
+endif()
+string(TOLOWER "${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${machine}"
+    CPACK_PACKAGE_FILE_NAME)
 if(KESTRAV_DISTRIBUTION)
     list(APPEND CPACK_GENERATOR DEB)
 endif()

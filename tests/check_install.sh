@@ -3,7 +3,9 @@
 # working kestrav, a manual page that renders without a warning, the README, the changelog and
 # the licence:
 #   install  cmake --install into a prefix, then the removal that the uninstall target runs
-#   tarball  the tarball that cpack makes
+#   tarball  the release tarball that cpack makes: one folder, whose guide's commands (its
+#            lines "    $ ...") run in it, for a home of the check's own, and whose removal
+#            leaves nothing behind
 #   debian   the Debian package, which lintian must find without an error or a warning
 #   rpm      the RPM package, which rpmlint must find without an error or a warning but those
 #            that rpmlint.toml explains, installed with rpm into an empty root and run there
@@ -71,6 +73,55 @@ check_files() {
 }
 
 pack() { cpack --config "$build/CPackConfig.cmake" -G "$1" -B "$scratch/packages" >/dev/null; }
+
+check_tarball() {
+    pack TGZ
+    local tarball name folder
+    tarball=$(echo "$scratch/packages/kestrav-$version-"*.tar.gz)
+    name=$(basename "$tarball" .tar.gz)
+    check_files "tarball" "$(tar -tzf "$tarball" | grep -v '/$' | LC_ALL=C sort)" \
+        "$name/CHANGELOG" "$name/LICENSE" "$name/README" "$name/kestrav" "$name/kestrav.1"
+    tar -xzf "$tarball" -C "$scratch"
+    folder=$scratch/$name
+    "$folder/kestrav" 1M | cmp - "$golden" || fail "kestrav 1M of the tarball differs from $golden"
+    local warnings
+    warnings=$(groff -man -ww -z "$folder/kestrav.1" 2>&1) ||
+        fail "groff cannot render the tarball's manual page: $warnings"
+    [ -z "$warnings" ] || fail "the tarball's manual page does not render cleanly: $warnings"
+    cmp "$folder/README" "$build/doc/guides/linux.txt" || fail "the tarball's README is not the guide"
+    cmp "$folder/LICENSE" "$source/LICENSE" || fail "the tarball's LICENSE is not the licence"
+    cmp "$folder/CHANGELOG" "$source/CHANGELOG" || fail "the tarball's CHANGELOG is not the changelog"
+    # The guide's commands, in its order: before the removal the installed kestrav runs and its
+    # manual page is there, after it nothing of them is left; each ./kestrav writes what the
+    # build's program writes.
+    local home=$scratch/home command removal=""
+    mkdir "$home"
+    while read -r command; do
+        case $command in
+        rm\ *)
+            "$home/.local/bin/kestrav" 1M | cmp -s - "$golden" ||
+                fail "the kestrav that the guide installs does not run"
+            [ -f "$home/.local/share/man/man1/kestrav.1" ] ||
+                fail "the guide installs no manual page"
+            removal=$command
+            ;;
+        esac
+        (cd "$folder" && HOME=$home bash -c "$command") >"$scratch/actual" ||
+            fail "the guide's '$command' fails"
+        case $command in
+        ./kestrav*)
+            # shellcheck disable=SC2086 # the command's words are its arguments
+            "$build/kestrav" ${command#./kestrav} | cmp -s - "$scratch/actual" ||
+                fail "the guide's '$command' writes otherwise than the program"
+            ;;
+        esac
+    done < <(sed -n 's/^    \$ //p' "$folder/README")
+    [ -n "$removal" ] || fail "the guide does not say how to remove kestrav"
+    local left
+    left=$(find "$home" -name 'kestrav*')
+    [ -z "$left" ] || fail "the guide's removal leaves $left"
+    echo "the tarball checked, and its guide's commands run"
+}
 
 check_debian() {
     pack DEB
@@ -162,12 +213,7 @@ while [ $# -gt 0 ]; do
         [ -z "$left" ] || fail "the uninstall leaves $left"
         echo "the install checked, and removed"
         ;;
-    tarball)
-        pack TGZ
-        tar -xzf "$scratch/packages/kestrav-$version-"*.tar.gz -C "$scratch"
-        check_prefix "$(echo "$scratch/kestrav-$version-"*/)" LICENSE changelog.gz
-        echo "the tarball checked"
-        ;;
+    tarball) check_tarball ;;
     debian) check_debian ;;
     rpm)
         check_rpm "$@"

@@ -4,7 +4,8 @@
 #   kestrav-VERSION-linux-ARCH.tar.gz    the static executable, its manual page, the guide
 #                                        README, LICENSE and CHANGELOG, in one folder named
 #                                        like the file, for x86_64 and each architecture of
-#                                        cmake/linux-machines.txt
+#                                        cmake/linux-machines.txt, as each static build packs
+#                                        its release tarball, which its tests install
 #   kestrav_VERSION_ARCH.deb             the Debian package, for amd64 and each architecture
 #                                        that the table gives one (cross-built; apt must know
 #                                        ARCH, as tools/target_libraries.sh says)
@@ -97,20 +98,16 @@ normalise_modes() {
     [ $# -eq 0 ] || chmod 0755 "$@"
 }
 
-# Each archive holds the files below a folder of the stage of its own, named by their paths
-# there: a tarball holds its one top folder.
-tar_gz() {
-    tar --sort=name --owner=0 --group=0 --numeric-owner --mtime="@$SOURCE_DATE_EPOCH" \
-        --format=gnu -C "$1" -cf - "$2" | gzip -9 -n >"dist/$2.tar.gz"
-}
+# An archive's entry keeps its file's owner as the file system reports it; in a user namespace
+# of its own (unshare -r) the user who builds is root, so the archives name root whoever builds
+# them.
+as_root=()
+if [ "$(id -u)" -ne 0 ] && unshare -r true 2>/dev/null; then
+    as_root=(unshare -r)
+fi
 
-# A zip entry keeps its file's owner as the file system reports it; in a user namespace of
-# its own (unshare -r) the user who builds is root, so the zips name root whoever builds them.
+# A zip holds the files below a folder of the stage of its own, named by their paths there.
 zip_of() {
-    local -a as_root=()
-    if [ "$(id -u)" -ne 0 ] && unshare -r true 2>/dev/null; then
-        as_root=(unshare -r)
-    fi
     local zip=$PWD/dist/$2
     (cd "$1" && find . -type f | sed 's|^\./||' | sort |
         xargs "${as_root[@]}" cmake -E tar cf "$zip" --format=zip --)
@@ -119,20 +116,10 @@ zip_of() {
 # The manual page as plain ASCII text, for the Windows and DOS packages, with their prompt.
 groff -man -Tascii -P-cbou -dprompt='C:\e>' "$docs/kestrav.1" >"$stage/kestrav.txt"
 
-for architecture in x86_64 "${cross_architectures[@]}"; do
-    if [ "$architecture" = x86_64 ]; then
-        build=$(folder linux-static)
-    else
-        build=$(folder linux-cross "$architecture")
-    fi
-    name=kestrav-$version-linux-$architecture
-    folder=$stage/$name/$name
-    mkdir -p "$folder"
-    "$(cache_entry "$build" CMAKE_STRIP)" --strip-all -o "$folder/kestrav" "$build/kestrav"
-    cp "$build/doc/kestrav.1" LICENSE CHANGELOG "$folder/"
-    cp "$build/doc/guides/linux.txt" "$folder/README"
-    normalise_modes "$folder" "$folder/kestrav"
-    tar_gz "$stage/$name" "$name"
+# The Linux tarballs, as each static build packs its release folder.
+for build in "$(folder linux-static)" "${cross_architectures[@]/#/$(folder linux-cross)-}"; do
+    "${as_root[@]}" cpack --config "$build/CPackConfig.cmake" -G TGZ -B "$stage/$build" >/dev/null
+    mv "$stage/$build/kestrav-$version-linux-"*.tar.gz dist/
 done
 
 name=kestrav-$version-windows-x86_64

@@ -3,10 +3,10 @@
 # most 78 columns, CR LF line ends in the Windows and DOS packages and LF in the Linux tarball;
 # no README.md; and every command a guide shows runs, and writes what the native build writes
 # for the same arguments. The Windows guide's commands ("    > ...") run in cmd under Wine, the
-# DOS guide's ("    C:\> ...") in DOSBox, the Linux guide's ("    $ ...") in bash, with a home
-# folder of the check's own, the WASI guide's under Node.js, and the npm package's with npm and
-# a prefix of the check's own. The WASI and web zips hold one folder each, and the npm package
-# its one, with exactly their files.
+# DOS guide's ("    C:\> ...") in DOSBox, the WASI guide's under Node.js, and the npm package's
+# with npm and a prefix of the check's own; the Linux tarball's guide's commands run in the test
+# that installs it (tests/check_install.sh). The WASI and web zips hold one folder each, and the
+# npm package its one, with exactly their files.
 #   check_guides.sh DIST_DIR SOURCE_DIR
 # SOURCE_DIR is the checkout the release files in DIST_DIR were built from by tools/dist.sh: its
 # Debian build (build-debian/) gives the expected output, and its DOS build (build-dos/) the
@@ -98,34 +98,9 @@ while read -r command; do
     echo "DOS: '$command' runs"
 done < <(commands "$scratch/dos/DOC/KESTRAV/README.TXT" 'C:\\> ')
 
-# Linux: bash runs each command in the unpacked folder, for a home of the check's own. Before
-# the removal the installed kestrav must run and its manual page be there; after it, nothing of
-# them may be left.
-installed_runs() {
-    "$scratch/home/.local/bin/kestrav" 1M | cmp -s - <("$reference" 1M) ||
-        fail "Linux: the installed kestrav does not run"
-    [ -f "$scratch/home/.local/share/man/man1/kestrav.1" ] ||
-        fail "Linux: the manual page is not installed"
-}
+# Linux: the tarball's guide is plain text.
 tar -xzf "$dist/kestrav-$version-linux-x86_64.tar.gz" -C "$scratch"
-folder=$scratch/kestrav-$version-linux-x86_64
-[ -f "$folder/kestrav.1" ] || fail "the Linux tarball holds no manual page"
-[ ! -e "$folder/README.md" ] || fail "the Linux tarball holds README.md"
-check_text "$folder/README" lf
-mkdir "$scratch/home"
-while read -r command; do
-    case $command in
-    rm\ *) installed_runs && removal=$command ;;
-    esac
-    (cd "$folder" && HOME=$scratch/home bash -c "$command") >"$scratch/actual" ||
-        fail "Linux: '$command' fails"
-    case $command in
-    ./kestrav*) native "${command#./}" | cmp -s - "$scratch/actual" ||
-        fail "Linux: '$command' writes otherwise" ;;
-    esac
-    echo "Linux: '$command' runs"
-done < <(commands "$folder/README" '\$ ')
-[ -n "${removal:-}" ] || fail "Linux: the guide does not say how to remove kestrav"
+check_text "$scratch/kestrav-$version-linux-x86_64/README" lf
 
 # The WASI zip and the web zip: one top folder each, with the guide and the licence; the WASI
 # guide's commands for Node.js run in its folder.
@@ -177,6 +152,4 @@ done < <(commands "$scratch/npm/package/README" '\$ ')
 [ -z "$(find "$scratch/npm/prefix" -name 'kestrav*')" ] ||
     fail "npm: the guide's removal leaves $(find "$scratch/npm/prefix" -name 'kestrav*')"
 
-left=$(find "$scratch/home" -name 'kestrav*')
-[ -z "$left" ] || fail "Linux: the guide's removal leaves $left"
-echo "the guides read, their commands run, and the Linux guide's removal removes what it installed"
+echo "the guides read, and their commands run"
