@@ -89,6 +89,9 @@ check_tarball() {
         fail "groff cannot render the tarball's manual page: $warnings"
     [ -z "$warnings" ] || fail "the tarball's manual page does not render cleanly: $warnings"
     cmp "$folder/README" "$build/doc/guides/linux.txt" || fail "the tarball's README is not the guide"
+    ! LC_ALL=C grep -q '[^ -~]' "$folder/README" || fail "the guide holds a character outside ASCII"
+    awk 'length > 78 { bad = 1 } END { exit bad }' "$folder/README" ||
+        fail "the guide has a line wider than 78 columns"
     cmp "$folder/LICENSE" "$source/LICENSE" || fail "the tarball's LICENSE is not the licence"
     cmp "$folder/CHANGELOG" "$source/CHANGELOG" || fail "the tarball's CHANGELOG is not the changelog"
     # The guide's commands, in its order: before the removal the installed kestrav runs and its

@@ -1,8 +1,11 @@
 # Checks that the DOS build compiled everything from the source tree's headers and the
 # compiler's own freestanding ones alone: every file that a dependency file of the compiler names
-# lies below SOURCE_DIR or COMPILER_HEADERS.
+# lies below SOURCE_DIR or COMPILER_HEADERS (but in native/, the host's program).
 #   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DCOMPILER_HEADERS=... -P check_headers.cmake
 file(GLOB_RECURSE depfiles "${BUILD_DIR}/*.d")
+# The native program that the release zip's test compares with is built below native/, for the
+# host.
+list(FILTER depfiles EXCLUDE REGEX "^${BUILD_DIR}/native/")
 list(LENGTH depfiles count)
 if(count EQUAL 0)
     message(FATAL_ERROR "no dependency file below ${BUILD_DIR}: build it first")

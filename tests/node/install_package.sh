@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
-# Packs the npm package laid out in PACKAGE_DIR, as the release does, and installs the packed file
-# into PREFIX, emptied first, as `npm install -g` installs it for a user, with nothing from the
-# network.
-#   install_package.sh PACKAGE_DIR PREFIX
+# Packs the npm package laid out in PACKAGE_DIR, as the release does, into PACKED (the file the
+# release names), and installs it into PREFIX, emptied first, as `npm install -g` installs it
+# for a user, with nothing from the network.
+#   install_package.sh PACKAGE_DIR PACKED PREFIX
 set -euo pipefail
-package=$1 prefix=$2
+package=$1 packed=$2 prefix=$3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch" || true' EXIT
 rm -rf "$prefix"
-mkdir -p "$prefix"
+mkdir -p "$prefix" "$(dirname "$packed")"
 npm() { command npm --cache "$scratch/cache" --offline --no-audit --no-fund --loglevel=error "$@"; }
-packed=$(cd "$package" && npm pack --pack-destination "$scratch" --silent)
+made=$(cd "$package" && npm pack --pack-destination "$scratch" --silent)
+mv "$scratch/$made" "$packed"
 # The module is read, never run: no run bit.
-mode=$(tar -tvzf "$scratch/$packed" | awk '$NF == "package/kestrav.wasm" { print $1 }')
-[ "$mode" = -rw-r--r-- ] || { echo "FAIL: $packed holds kestrav.wasm as ${mode:-nothing}"; exit 1; }
-npm install --global --prefix "$prefix" "$scratch/$packed" >/dev/null
-[ -x "$prefix/bin/kestrav" ] || { echo "FAIL: $packed installs no kestrav command"; exit 1; }
-echo "$packed installed in $prefix"
+mode=$(tar -tvzf "$packed" | awk '$NF == "package/kestrav.wasm" { print $1 }')
+[ "$mode" = -rw-r--r-- ] || { echo "FAIL: $made holds kestrav.wasm as ${mode:-nothing}"; exit 1; }
+npm install --global --prefix "$prefix" "$packed" >/dev/null
+[ -x "$prefix/bin/kestrav" ] || { echo "FAIL: $made installs no kestrav command"; exit 1; }
+echo "$made installed in $prefix"
