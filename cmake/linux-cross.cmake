@@ -4,10 +4,11 @@
 # qemu-user, with the toolchain's own libraries for a program that is not static.
 include(${CMAKE_CURRENT_LIST_DIR}/linux-machines.cmake)
 kestrav_linux_machine("${KESTRAV_ARCH}" machine)
-if(NOT machine_triple)
-    kestrav_linux_machines(known debian)
+if(NOT machine_static STREQUAL "linux-cross")
+    kestrav_linux_machines(known debian WHERE static=linux-cross)
     list(JOIN known " " known)
-    message(FATAL_ERROR "Set KESTRAV_ARCH to one of the architectures of linux-machines.txt: "
+    message(FATAL_ERROR "Set KESTRAV_ARCH to one of the cross-built architectures of "
+        "linux-machines.txt (this machine's own is the linux-static preset's): "
         "${known} (for a preset, in the environment: KESTRAV_ARCH=armhf cmake --workflow "
         "--preset linux-cross).")
 endif()

@@ -1,35 +1,39 @@
 # Checks that the README's download table names the files of every machine of the table of
 # Linux machines: its static tarball, its Debian package where it gets one, and its RPM package
-# where it gets one.
+# where it gets one. A package is named by its file, or, for the machines that share a row, in
+# that row, which names each architecture.
 #   cmake -DREADME=README.md -DVERSION=... -P check_downloads.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/linux-machines.cmake)
 file(READ "${README}" readme)
 set(missing "")
-kestrav_linux_machines(architectures debian)
-foreach(architecture IN LISTS architectures)
-    set(file "`kestrav-${VERSION}-linux-${architecture}.tar.gz`")
+kestrav_linux_machines(machines tarball)
+foreach(machine IN LISTS machines)
+    set(file "`kestrav-${VERSION}-linux-${machine}.tar.gz`")
     string(FIND "${readme}" "${file}" at)
     if(at EQUAL -1)
         list(APPEND missing "${file}")
     endif()
 endforeach()
-# The packages of other architectures share one row each, which names each architecture.
+# names(KIND ARCHITECTURE FILE ROW): the README names the package by its file or in its row.
+function(names kind architecture file row)
+    string(FIND "${readme}" "`${file}`" at)
+    if(at EQUAL -1 AND NOT readme MATCHES "${row}[^|]*${architecture}[,| ]")
+        set(missing ${missing} "the ${architecture} ${kind} package" PARENT_SCOPE)
+    endif()
+endfunction()
 kestrav_linux_machines(debs debian HAVING deb)
 foreach(architecture IN LISTS debs)
-    if(NOT readme MATCHES "\\| Debian 12 and its kin on [^|]*${architecture}[,| ]")
-        list(APPEND missing "the ${architecture} Debian package")
-    endif()
+    names(Debian ${architecture} "kestrav_${VERSION}_${architecture}.deb"
+        "\\| Debian 12 and its kin on ")
 endforeach()
 kestrav_linux_machines(rpms rpm HAVING rpm)
-set(rpm_row "\\| Fedora, RHEL 8 and later, openSUSE and their kin, on ")
 foreach(architecture IN LISTS rpms)
-    if(NOT readme MATCHES "${rpm_row}[^|]*${architecture}[,| ]")
-        list(APPEND missing "the ${architecture} RPM package")
-    endif()
+    names(RPM ${architecture} "kestrav-${VERSION}-1.${architecture}.rpm"
+        "\\| Fedora, RHEL 8 and later, openSUSE and their kin, on ")
 endforeach()
 if(missing)
     list(JOIN missing ", " missing)
     message(FATAL_ERROR "the README's download table does not name ${missing}")
 endif()
-list(LENGTH architectures count)
+list(LENGTH machines count)
 message(STATUS "the README names the downloads of all ${count} machines of the table")

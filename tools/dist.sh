@@ -5,14 +5,13 @@
 # packing step); this builds the presets, gathers what they packed, and sums it:
 #   kestrav-VERSION-linux-ARCH.tar.gz    each static build's (platform/unix): the program, its
 #                                        manual page, the guide README, LICENSE and CHANGELOG,
-#                                        in one folder named like the file, for x86_64 and
-#                                        each architecture of cmake/linux-machines.txt
-#   kestrav_VERSION_ARCH.deb             the Debian package, for amd64 (the debian build) and
-#                                        each architecture that the table gives one (a
-#                                        package-cross build; apt must know ARCH, as
-#                                        tools/target_libraries.sh says)
-#   kestrav-VERSION-1.ARCH.rpm           the RPM package of each static build, for x86_64 and
-#                                        each RPM architecture that the table names
+#                                        in one folder named like the file, for each machine of
+#                                        cmake/linux-machines.txt
+#   kestrav_VERSION_ARCH.deb             the Debian package of each machine that the table
+#                                        gives one, by its row's preset (for a cross-built one,
+#                                        apt must know ARCH, as tools/target_libraries.sh says)
+#   kestrav-VERSION-1.ARCH.rpm           the RPM package of each static build, for each RPM
+#                                        architecture that the table names
 #   kestrav-VERSION-windows-x86_64.zip   the windows build's (platform/windows)
 #   kestrav-VERSION-dos.zip              the dos build's, a FreeDOS package (platform/dos)
 #   kestrav-VERSION-wasi.wasm            the WASI command, for any WASI preview1 runtime
@@ -34,15 +33,33 @@ umask 022
 # build-PRESET-ARCH.
 folder() { echo "build-$1${2:+-$2}"; }
 
-# The cross-built Linux programs and Debian packages, from the table of machines.
-machines() { cmake "-DCOLUMN=$1" "-DHAVING=${2:-}" -P cmake/linux-machines.cmake; }
-read -ra cross_architectures <<<"$(machines debian)"
-read -ra deb_architectures <<<"$(machines debian deb)"
-read -ra rpm_architectures <<<"$(machines debian rpm)"
+# The Linux programs and packages, from the table of machines: each machine's static build (its
+# row's static preset) packs its tarball, and its RPM package where it gets one, and its row's
+# deb preset its Debian package. A build is named by its preset, and a cross build's by its
+# preset and architecture: linux-cross:arm64.
+machines() { cmake "-DCOLUMN=$1" "-DHAVING=${2:-}" "-DWHERE=${3:-}" -P cmake/linux-machines.cmake; }
+read -ra cross_packages <<<"$(machines debian "" deb=package-cross)"
+# row_builds COLUMN [HAVING]: the builds that one column's presets name, row by row.
+row_builds() {
+    local architecture preset
+    for architecture in $(machines debian "${2:-}"); do
+        preset=$(machines "$1" "" "debian=$architecture")
+        case $preset in
+        *-cross) echo "$preset:$architecture" ;;
+        *) echo "$preset" ;;
+        esac
+    done
+}
+read -ra static_builds <<<"$(row_builds static | xargs)"
+read -ra deb_builds <<<"$(row_builds deb deb | xargs)"
+read -ra rpm_builds <<<"$(row_builds static rpm | xargs)"
+# The folder of a build so named.
+build_folder() { folder "${1%%:*}" "$([ "${1#*:}" = "$1" ] || echo "${1#*:}")"; }
 
-# The Debian build makes the manual page, the guides and the amd64 Debian package; the static
-# builds the program and the documents of its RPM package; the others need only the program, or
-# the package. Each build stands alone, so they run side by side; a failed one shows its log.
+# The Debian build makes the manual page, the guides and its Debian package; the static builds
+# the program and the documents of their tarballs and RPM packages; the others need only the
+# program, or the package. Each build stands alone, so they run side by side; a failed one shows
+# its log.
 build_program() { cmake --preset "$1" && cmake --build --preset "$1" --target kestrav "${@:2}"; }
 build_package() {
     local libraries
@@ -53,26 +70,24 @@ build_package() {
 logs=$(mktemp -d)
 trap 'rm -rf "$logs" "${rpms:-}" || true' EXIT
 # The cross-built packages' dependencies come from the targets' own libraries.
-tools/target_libraries.sh build-target-libraries "${deb_architectures[@]}" >"$logs/libraries"
-builds=(debian windows dos wasi linux-static)
-for architecture in "${cross_architectures[@]}"; do builds+=("linux-$architecture"); done
-for architecture in "${deb_architectures[@]}"; do builds+=("package-$architecture"); done
+tools/target_libraries.sh build-target-libraries "${cross_packages[@]}" >"$logs/libraries"
+builds=(windows dos wasi "${static_builds[@]}" "${deb_builds[@]}")
 pids=()
 for build in "${builds[@]}"; do
     case $build in
     debian) build_program debian documents ;;
-    package-*) build_package "${build#package-}" ;;
+    package-cross:*) build_package "${build#*:}" ;;
     wasi) build_program wasi web_page npm_pack ;;
     linux-static) build_program linux-static documents ;;
-    linux-*) KESTRAV_ARCH=${build#linux-} build_program linux-cross documents ;;
+    linux-cross:*) KESTRAV_ARCH=${build#*:} build_program linux-cross documents ;;
     windows | dos) build_program "$build" release_texts ;;
     *) build_program "$build" ;;
-    esac >"$logs/$build.log" 2>&1 &
+    esac >"$logs/${build/:/-}.log" 2>&1 &
     pids+=($!)
 done
 for index in "${!builds[@]}"; do
     wait "${pids[$index]}" || {
-        cat "$logs/${builds[$index]}.log"
+        cat "$logs/${builds[$index]/:/-}.log"
         echo "FAIL: the ${builds[$index]} build"
         exit 1
     }
@@ -103,9 +118,9 @@ pack() {
 }
 
 # The Linux tarballs, as each static build packs its release folder.
-for build in "$(folder linux-static)" "${cross_architectures[@]/#/$(folder linux-cross)-}"; do
-    pack "$build" TGZ "$stage/$build"
-    mv "$stage/$build/kestrav-$version-linux-"*.tar.gz dist/
+for build in "${static_builds[@]}"; do
+    pack "$(build_folder "$build")" TGZ "$stage/${build/:/-}"
+    mv "$stage/${build/:/-}/kestrav-$version-linux-"*.tar.gz dist/
 done
 
 # The Windows zip and the DOS zip, as their builds pack them.
@@ -121,18 +136,16 @@ chmod 0644 "dist/kestrav-$version-wasi.wasm"
 pack "$wasi" ZIP "$stage/$wasi"
 mv "$stage/$wasi/kestrav-$version-"*.zip dist/
 
-pack "$(folder debian)" DEB "$stage/deb"
-mv "$stage/deb/kestrav_${version}_"*.deb dist/
-for architecture in "${deb_architectures[@]}"; do
-    pack "$(folder package-cross "$architecture")" DEB "$stage/deb-$architecture"
-    mv "$stage/deb-$architecture/kestrav_${version}_$architecture.deb" dist/
+for build in "${deb_builds[@]}"; do
+    pack "$(build_folder "$build")" DEB "$stage/${build/:/-}"
+    mv "$stage/${build/:/-}/kestrav_${version}_"*.deb dist/
 done
 
 # rpmbuild cannot work in a path that holds a blank, which this one may.
 rpms=$(mktemp -d)
-for build in "$(folder linux-static)" "${rpm_architectures[@]/#/$(folder linux-cross)-}"; do
-    pack "$build" RPM "$rpms/$build"
-    mv "$rpms/$build/kestrav-$version-1."*.rpm dist/
+for build in "${rpm_builds[@]}"; do
+    pack "$(build_folder "$build")" RPM "$rpms/${build/:/-}"
+    mv "$rpms/${build/:/-}/kestrav-$version-1."*.rpm dist/
 done
 rm -rf "$rpms"
 

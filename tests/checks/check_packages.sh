@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Checks the Debian and RPM packages in a folder: there is a Debian package for amd64 and for each
-# architecture of cmake/linux-machines.txt that gets one, and an RPM package for x86_64 and for
-# each RPM architecture the table names, each labelled with its architecture. Each Debian
+# Checks the Debian and RPM packages in a folder: there is a Debian package for each
+# architecture of cmake/linux-machines.txt that gets one, and an RPM package for each RPM
+# architecture the table names, each labelled with its architecture. Each Debian
 # package is as a user of its architecture would meet it: lintian finds no error and no warning
 # in it, no folder in it is writable by others than its owner, its architecture is the one its
 # name gives, and each package it depends on exists for that architecture in a version that
@@ -18,11 +18,11 @@ debs=("$1"/*.deb)
 reader=$(dirname "$0")/../../cmake/linux-machines.cmake
 machines() { cmake "-DCOLUMN=$1" "-DHAVING=$2" -P "$reader"; }
 
-# There is a package for amd64 (x86_64) and for each architecture that the table gives one.
-expected=$(echo amd64 "$(machines debian deb)" | xargs -n 1 | sort | xargs)
+# There is a package for each architecture that the table gives one.
+expected=$(machines debian deb | xargs -n 1 | sort | xargs)
 made=$(for deb in "${debs[@]}"; do dpkg-deb -f "$deb" Architecture; done | sort | xargs)
 [ "$made" = "$expected" ] || fail "the Debian packages are for $made, not for $expected"
-expected=$(echo x86_64 "$(machines rpm rpm)" | xargs -n 1 | sort | xargs)
+expected=$(machines rpm rpm | xargs -n 1 | sort | xargs)
 made=""
 for rpm in "$1"/*.rpm; do
     architecture=$(rpm -qp --qf '%{ARCH}' "$rpm" 2>/dev/null)

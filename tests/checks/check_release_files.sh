@@ -10,18 +10,17 @@ fail() {
     echo "FAIL: $*"
     exit 1
 }
-machines() { cmake "-DCOLUMN=$1" "-DHAVING=${2:-}" -P cmake/linux-machines.cmake; }
+machines() { cmake "-DCOLUMN=$1" "-DHAVING=${2:-}" "-DWHERE=${3:-}" -P cmake/linux-machines.cmake; }
 version=$(sed -n 's/^    VERSION \([0-9.]*\)$/\1/p' CMakeLists.txt)
 [ -n "$version" ] || fail "CMakeLists.txt names no version"
 
 # The files of a release.
-wanted=("kestrav-$version-linux-x86_64.tar.gz" "kestrav_${version}_amd64.deb"
-    "kestrav-$version-1.x86_64.rpm" "kestrav-$version-windows-x86_64.zip" "kestrav-$version-dos.zip"
+wanted=("kestrav-$version-windows-x86_64.zip" "kestrav-$version-dos.zip"
     "kestrav-$version-wasi.wasm" "kestrav-$version-wasi.zip" "kestrav-$version-web.zip"
     "kestrav-$version.tgz")
-for architecture in $(machines debian); do wanted+=("kestrav-$version-linux-$architecture.tar.gz"); done
-for architecture in $(machines debian deb); do wanted+=("kestrav_${version}_$architecture.deb"); done
-for architecture in $(machines rpm rpm); do wanted+=("kestrav-$version-1.$architecture.rpm"); done
+for machine in $(machines tarball); do wanted+=("kestrav-$version-linux-$machine.tar.gz"); done
+for machine in $(machines debian deb); do wanted+=("kestrav_${version}_$machine.deb"); done
+for machine in $(machines rpm rpm); do wanted+=("kestrav-$version-1.$machine.rpm"); done
 wanted_list=$(printf '%s\n' "${wanted[@]}" | sort)
 there=$(cd "$dist" && find . -type f ! -name SHA256SUMS | sed 's|^\./||' | sort)
 [ "$there" = "$wanted_list" ] ||
