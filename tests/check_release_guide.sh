@@ -78,7 +78,10 @@ while read -r command; do
         echo "'$command' runs"
     else
         "$native" "${arguments[@]}" >"$scratch/expected" || true
-        [ "$ends" = lf ] || sed -i 's/\xE2\x96\xA0/\xFE/; s/$/\r/' "$scratch/expected"
+        if [ "$ends" = crlf ]; then
+            cmake -DFROM="$scratch/expected" -DTO="$scratch/expected" \
+                -P "$(dirname "$0")/../cmake/dos_text.cmake"
+        fi
         [ "$status" -le 2 ] || fail "'$command' ends with status $status"
         cmp -s "$scratch/expected" "$scratch/actual" ||
             fail "'$command' writes otherwise than kestrav"
