@@ -26,3 +26,27 @@ function(kestrav_dos_text from to)
         DEPENDS ${from} ${KESTRAV_DOS_TEXT}
         VERBATIM)
 endfunction()
+
+# The texts of a DOS or Windows release file, in DOS text, in doc/ of the build, which the
+# release_texts target makes: the platform's guide (doc/guides/GUIDE.txt.in) as README.TXT, the
+# manual as KESTRAV.TXT, its examples with the DOS prompt, the licence as LICENSE.TXT, and each
+# further text given, a file and its name. Sets VARIABLE to their paths, in that order.
+#   kestrav_dos_release_texts(VARIABLE GUIDE [FROM NAME]...)
+function(kestrav_dos_release_texts variable guide)
+    include(${PROJECT_SOURCE_DIR}/doc/guides.cmake)
+    include(${PROJECT_SOURCE_DIR}/doc/manual.cmake)
+    set(doc ${PROJECT_BINARY_DIR}/doc)
+    kestrav_guide(${guide} ${PROJECT_BINARY_DIR}/guides/${guide}.txt)
+    kestrav_manual(${doc}/kestrav.1)
+    kestrav_manual_text(${doc}/kestrav.1 ${doc}/kestrav.txt "C:\\e>")
+    set(pairs ${PROJECT_BINARY_DIR}/guides/${guide}.txt README.TXT ${doc}/kestrav.txt KESTRAV.TXT
+        ${PROJECT_SOURCE_DIR}/LICENSE LICENSE.TXT ${ARGN})
+    set(texts "")
+    while(pairs)
+        list(POP_FRONT pairs from to)
+        kestrav_dos_text(${from} ${doc}/${to})
+        list(APPEND texts ${doc}/${to})
+    endwhile()
+    add_custom_target(release_texts ALL DEPENDS ${texts})
+    set(${variable} ${texts} PARENT_SCOPE)
+endfunction()
