@@ -56,10 +56,11 @@ string(REPLACE "\n.\n" "\n\n" CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DES
 set(CPACK_RPM_PACKAGE_RELEASE 1)
 set(CPACK_RPM_PACKAGE_LICENSE ISC)
 set(CPACK_RPM_PACKAGE_VENDOR "the kestrav project")
-# The spec is the project's own (no group, no prefix to relocate to), and the licence is marked
-# as the licence, in the folder of licences, which an install without documentation keeps.
+# rpmbuild follows the project's own template, which CPack fills in (platform/unix/
+# rpm-package.in): no group, no prefix to relocate to. The licence is marked as the licence, in
+# the folder of licences, which an install without documentation keeps.
 set(CPACK_PACKAGE_RELOCATABLE OFF)
-set(CPACK_RPM_USER_BINARY_SPECFILE ${PROJECT_SOURCE_DIR}/platform/unix/kestrav.spec.in)
+set(CPACK_RPM_USER_BINARY_SPECFILE ${PROJECT_SOURCE_DIR}/platform/unix/rpm-package.in)
 set(CPACK_RPM_USER_FILELIST "%license /usr/share/licenses/${PROJECT_NAME}/LICENSE")
 # A cross toolchain names the machine's RPM architecture, or "-" where it gets no package.
 if(NOT DEFINED KESTRAV_RPM_ARCH)
