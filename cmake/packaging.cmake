@@ -1,14 +1,24 @@
 # The release tarball, one folder named like the file: the program, its manual page, the Linux
 # guide as README, the licence and the changelog (the release component); and for the release
 # files the Debian package and the RPM package of what the install rules install. The tarball
-# is named by the machine: the Debian architecture of a cross build, or the processor.
+# is named by the machine as the table of machines names it (the row of a cross build's
+# architecture, or the row of this machine's processor), or, on a machine the table has no row
+# for, by its processor.
 set(CPACK_GENERATOR TGZ)
-set(machine ${CMAKE_SYSTEM_PROCESSOR})
+include(${PROJECT_SOURCE_DIR}/cmake/linux-machines.cmake)
 if(KESTRAV_DEBIAN_ARCH)
-    set(machine ${KESTRAV_DEBIAN_ARCH})
+    kestrav_linux_machines(machine tarball WHERE debian=${KESTRAV_DEBIAN_ARCH})
+else()
+    kestrav_linux_machines(machine tarball WHERE processor=${CMAKE_SYSTEM_PROCESSOR})
+    list(LENGTH machine rows)
+    if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR NOT rows EQUAL 1)
+        set(machine ${CMAKE_SYSTEM_PROCESSOR})
+    endif()
 endif()
 string(TOLOWER "${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${machine}"
     CPACK_PACKAGE_FILE_NAME)
+# The tarball's one folder, as the tests open it.
+set(KESTRAV_TARBALL_FOLDER ${CPACK_PACKAGE_FILE_NAME} PARENT_SCOPE)
 if(KESTRAV_DISTRIBUTION)
     list(APPEND CPACK_GENERATOR DEB)
 endif()

@@ -1,6 +1,6 @@
 # The program's name and exit statuses, read from its source (src/entry.h), for the files of a
-# platform that are not C++ and must name them: KESTRAV_PROGRAM_NAME, and KESTRAV_EXIT_OK and the others of
-# src/entry.h as KESTRAV_EXIT_....
+# platform that are not C++ and must name them: KESTRAV_PROGRAM_NAME, and KESTRAV_EXIT_OK and the
+# other statuses of src/entry.h as KESTRAV_EXIT_....
 file(STRINGS ${PROJECT_SOURCE_DIR}/src/entry.h name
     REGEX "^#define KESTRAV_PROGRAM_NAME \"[^\"]+\"$")
 string(REGEX REPLACE ".*\"(.+)\"$" "\\1" KESTRAV_PROGRAM_NAME "${name}")

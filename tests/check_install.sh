@@ -3,9 +3,8 @@
 # working kestrav, a manual page that renders without a warning, the README, the changelog and
 # the licence:
 #   install  cmake --install into a prefix, then the removal that the uninstall target runs
-#   tarball  the release tarball that cpack makes: one folder, whose guide's commands (its
-#            lines "    $ ...") run in it, for a home of the check's own, and whose removal
-#            leaves nothing behind
+#   tarball  the release tarball that cpack makes: one folder, with the guide as README (whose
+#            commands the release_tarball_guide test runs)
 #   debian   the Debian package, which lintian must find without an error or a warning
 #   rpm      the RPM package, which rpmlint must find without an error or a warning but those
 #            that rpmlint.toml explains, installed with rpm into an empty root and run there
@@ -89,41 +88,9 @@ check_tarball() {
         fail "groff cannot render the tarball's manual page: $warnings"
     [ -z "$warnings" ] || fail "the tarball's manual page does not render cleanly: $warnings"
     cmp "$folder/README" "$build/doc/guides/linux.txt" || fail "the tarball's README is not the guide"
-    ! LC_ALL=C grep -q '[^ -~]' "$folder/README" || fail "the guide holds a character outside ASCII"
-    awk 'length > 78 { bad = 1 } END { exit bad }' "$folder/README" ||
-        fail "the guide has a line wider than 78 columns"
     cmp "$folder/LICENSE" "$source/LICENSE" || fail "the tarball's LICENSE is not the licence"
     cmp "$folder/CHANGELOG" "$source/CHANGELOG" || fail "the tarball's CHANGELOG is not the changelog"
-    # The guide's commands, in its order: before the removal the installed kestrav runs and its
-    # manual page is there, after it nothing of them is left; each ./kestrav writes what the
-    # build's program writes.
-    local home=$scratch/home command removal=""
-    mkdir "$home"
-    while read -r command; do
-        case $command in
-        rm\ *)
-            "$home/.local/bin/kestrav" 1M | cmp -s - "$golden" ||
-                fail "the kestrav that the guide installs does not run"
-            [ -f "$home/.local/share/man/man1/kestrav.1" ] ||
-                fail "the guide installs no manual page"
-            removal=$command
-            ;;
-        esac
-        (cd "$folder" && HOME=$home bash -c "$command") >"$scratch/actual" ||
-            fail "the guide's '$command' fails"
-        case $command in
-        ./kestrav*)
-            # shellcheck disable=SC2086 # the command's words are its arguments
-            "$build/kestrav" ${command#./kestrav} | cmp -s - "$scratch/actual" ||
-                fail "the guide's '$command' writes otherwise than the program"
-            ;;
-        esac
-    done < <(sed -n 's/^    \$ //p' "$folder/README")
-    [ -n "$removal" ] || fail "the guide does not say how to remove kestrav"
-    local left
-    left=$(find "$home" -name 'kestrav*')
-    [ -z "$left" ] || fail "the guide's removal leaves $left"
-    echo "the tarball checked, and its guide's commands run"
+    echo "the tarball checked"
 }
 
 check_debian() {
