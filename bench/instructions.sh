@@ -3,6 +3,8 @@
 # empty program built by the same compiler with the same flags, and prints the ratio last; it
 # fails where the ratio is above its budget, 1.3.
 set -euo pipefail
+# What it reads of other tools is read in the C locale.
+export LC_ALL=C
 cd "$(dirname "$0")/.."
 
 cmake --preset bench >/dev/null

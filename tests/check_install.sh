@@ -78,7 +78,7 @@ check_tarball() {
     local tarball name folder
     tarball=$(echo "$scratch/packages/kestrav-$version-"*.tar.gz)
     name=$(basename "$tarball" .tar.gz)
-    check_files "tarball" "$(tar -tzf "$tarball" | grep -v '/$' | LC_ALL=C sort)" \
+    check_files "tarball" "$(tar -tzf "$tarball" | grep -v '/$' | sort)" \
         "$name/CHANGELOG" "$name/LICENSE" "$name/README" "$name/kestrav" "$name/kestrav.1"
     tar -xzf "$tarball" -C "$scratch"
     folder=$scratch/$name

@@ -46,7 +46,7 @@ root=$scratch/unpacked
 for text in "${texts[@]}"; do
     file=$root/$text
     [ -f "$file" ] || fail "the release file holds no $text"
-    ! LC_ALL=C grep -q '[^ -~'$'\r'']' "$file" || fail "$text holds a character outside ASCII"
+    ! grep -q '[^ -~'$'\r'']' "$file" || fail "$text holds a character outside ASCII"
     if [ "$ends" = crlf ]; then
         ! grep -q $'[^\r]$\|^$' "$file" || fail "$text has a line that does not end in CR LF"
     else

@@ -10,6 +10,8 @@
 # Prints a line for each ARCH: the architecture, a blank, and the folders that hold its
 # libraries, separated by semicolons.
 set -euo pipefail
+# What it reads of other tools is read in the C locale.
+export LC_ALL=C
 directory=$1
 shift
 mkdir -p "$directory"

@@ -10,6 +10,8 @@
 #   check_packages.sh DIST_DIR
 # apt must know each architecture (dpkg --add-architecture, then apt-get update).
 set -euo pipefail
+# What it reads of other tools is read in the C locale.
+export LC_ALL=C
 fail() {
     echo "FAIL: $*"
     exit 1

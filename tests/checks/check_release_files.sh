@@ -4,6 +4,8 @@
 # its sum, and that each file holds exactly the files it should, by name.
 #   check_release_files.sh DIST_DIR
 set -euo pipefail
+# What it reads of other tools is read in the C locale.
+export LC_ALL=C
 dist=$(cd "$1" && pwd)
 cd "$(dirname "$0")/../.."
 fail() {

@@ -7,6 +7,8 @@
 # SHA256SUMS, and so the same bytes.
 #   check_reproducible.sh DIST_DIR
 set -euo pipefail
+# What it reads of other tools is read in the C locale.
+export LC_ALL=C
 dist=$(cd "$1" && pwd)
 repository=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)

@@ -10,6 +10,8 @@
 #                        find itself (clang has its own of the compiler's built-in headers)
 #   tests/checks/static_analysis.sh
 set -euo pipefail
+# What it reads of other tools is read in the C locale.
+export LC_ALL=C
 cd "$(dirname "$0")/../.."
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch" || true' EXIT
