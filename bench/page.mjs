@@ -1,8 +1,10 @@
-// The web page's figure: the median time of one calculation in headless Chromium, from the input
-// to the report, over 1,000. The build checks the sizes of the module and the page against their
-// budgets.
+// The web page's figures, printed, never checked (a time hangs on the machine's load): the median
+// time of one calculation in headless Chromium, from the input to the report, over 1,000, and
+// Lighthouse's performance score. The build checks the sizes of the module and the page against
+// their budgets.
 //   node bench/page.mjs WEB_FOLDER
 import { resolve } from "node:path";
+import lighthouse from "lighthouse";
 import { launch, serve } from "../tests/web/browser.mjs";
 
 const RUNS = 1000;
@@ -26,6 +28,12 @@ const times = await page.evaluate((runs) => {
   }
   return taken.sort((a, b) => a - b);
 }, RUNS);
+const { lhr } = await lighthouse(`${server.origin}/?size=1M`, {
+  port: Number(new URL(browser.wsEndpoint()).port),
+  logLevel: "error",
+  onlyCategories: ["performance"],
+});
 await browser.close();
 server.close();
-console.log(`one calculation: ${times[RUNS / 2].toFixed(3)} ms, the median of ${RUNS} (budget 1 ms)`);
+console.log(`one calculation: ${times[RUNS / 2].toFixed(3)} ms, the median of ${RUNS}`);
+console.log(`Lighthouse performance: ${Math.round(lhr.categories.performance.score * 100)}`);

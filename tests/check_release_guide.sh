@@ -60,12 +60,14 @@ done
 # Each command's words after the program (the last word that names kestrav, such as KESTRAV,
 # kestrav.mjs or ./kestrav-VERSION.tgz) are its arguments, as the native program takes them; a
 # command that gives the program none (one that installs or removes it) need only succeed. A
-# run of the program ends with the status of a report, the usage text or a refusal.
+# run of the program ends with the status the native program ends with, which is that of a
+# report, the usage text or a refusal.
 commands=0
 while read -r command; do
     arguments=()
-    # shellcheck disable=SC2086 # the command's words are its arguments
-    for word in $command; do
+    # The command's words, as they stand: none is a pattern of file names.
+    read -ra words <<<"$command"
+    for word in "${words[@]}"; do
         case ${word,,} in
         *kestrav*) arguments=() ;;
         *) arguments+=("$word") ;;
@@ -77,15 +79,18 @@ while read -r command; do
         [ "$status" -eq 0 ] || fail "'$command' ends with status $status"
         echo "'$command' runs"
     else
-        "$native" "${arguments[@]}" >"$scratch/expected" || true
+        expected_status=0
+        "$native" "${arguments[@]}" >"$scratch/expected" || expected_status=$?
         if [ "$ends" = crlf ]; then
             cmake -DFROM="$scratch/expected" -DTO="$scratch/expected" \
                 -P "$(dirname "$0")/../cmake/dos_text.cmake"
         fi
-        [ "$status" -le 2 ] || fail "'$command' ends with status $status"
+        [ "$expected_status" -le 2 ] || fail "kestrav ${arguments[*]} ends with status $expected_status"
+        [ "$status" -eq "$expected_status" ] ||
+            fail "'$command' ends with status $status, where kestrav ends with $expected_status"
         cmp -s "$scratch/expected" "$scratch/actual" ||
             fail "'$command' writes otherwise than kestrav"
-        echo "'$command' runs, and writes what kestrav writes"
+        echo "'$command' runs, and writes and ends as kestrav does"
     fi
     commands=$((commands + 1))
 done < <(tr -d '\r' <"$root/${texts[0]}" | sed -n "s/^    $prompt//p")

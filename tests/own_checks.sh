@@ -67,5 +67,20 @@ if cmake -DFOLDER="$scratch/skipped" -P "$source/tests/skipped.cmake" | grep -q 
     failures=$((failures + 1))
 fi
 
+# A module copied for the page and the npm package is copied again when it changes, even within
+# the second of its last copy, with the same time.
+mkdir "$scratch/module" "$scratch/copies"
+echo old >"$scratch/module/kestrav.wasm"
+copy() {
+    cmake -DFILE="$scratch/module/kestrav.wasm" -DFOLDER="$scratch/copies" \
+        -P "$source/cmake/copy_readable.cmake"
+}
+copy
+touch -r "$scratch/copies/kestrav.wasm" "$scratch/module/kestrav.wasm.time"
+echo new >"$scratch/module/kestrav.wasm"
+touch -r "$scratch/module/kestrav.wasm.time" "$scratch/module/kestrav.wasm"
+copy
+check "a module changed within the second of its copy" 0 new -- cat "$scratch/copies/kestrav.wasm"
+
 [ "$failures" -eq 0 ] || { echo "FAIL: $failures of the checks above"; exit 1; }
 echo "every check fails on its bad input with its message"

@@ -72,7 +72,15 @@ trap 'rm -rf "$logs" "${rpms:-}" || true' EXIT
 # The cross-built packages' dependencies come from the targets' own libraries.
 tools/target_libraries.sh build-target-libraries "${cross_packages[@]}" >"$logs/libraries"
 builds=(windows dos wasi "${static_builds[@]}" "${deb_builds[@]}")
+# Each build runs in a process group of its own, so that where one fails, the others are ended
+# and waited for before this exits.
+set -m
 pids=()
+end_builds() {
+    local pid
+    for pid in "${pids[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+}
 for build in "${builds[@]}"; do
     case $build in
     debian) build_program debian documents ;;
@@ -89,9 +97,11 @@ for index in "${!builds[@]}"; do
     wait "${pids[$index]}" || {
         cat "$logs/${builds[$index]/:/-}.log"
         echo "FAIL: the ${builds[$index]} build"
+        end_builds
         exit 1
     }
 done
+set +m
 # The version, as the project names it.
 version=$(sed -n 's/^    VERSION \([0-9.]*\)$/\1/p' CMakeLists.txt)
 
@@ -101,9 +111,14 @@ mkdir -p "$stage"
 
 # An archive's entry keeps its file's owner as the file system reports it; in a user namespace
 # of its own (unshare -r) the user who builds is root, so the archives name root whoever builds
-# them.
+# them. Without either, they would name the builder, and differ from everyone else's.
 as_root=()
-if [ "$(id -u)" -ne 0 ] && unshare -r true 2>/dev/null; then
+if [ "$(id -u)" -ne 0 ]; then
+    unshare -r true 2>/dev/null || {
+        echo "FAIL: the release files must name root as their owner, whoever builds them: run" \
+            "this as root, or where user namespaces can be made (unshare -r)"
+        exit 1
+    }
     as_root=(unshare -r)
 fi
 # pack BUILD GENERATOR FOLDER: what BUILD packs with the CPack generator given, in FOLDER; its

@@ -18,10 +18,22 @@ mkdir -p "$directory"
 directory=$(cd "$directory" && pwd)
 packages=(libc6 libgcc-s1)
 
-# apt downloads as its own user, who may not write to every folder.
+# apt, run as root, downloads as its own user (_apt): the folder is that user's, which only it
+# and root can write, so that no other user can plant or swap a package in it.
 download=$(mktemp -d)
 trap 'rm -rf "$download" || true' EXIT
-chmod 0777 "$download"
+if [ "$(id -u)" -eq 0 ] && id -u _apt >/dev/null 2>&1; then
+    chown _apt "$download"
+fi
+unknown=()
+for architecture in "$@"; do
+    apt-cache show "libc6:$architecture" >/dev/null 2>&1 || unknown+=("$architecture")
+done
+if [ ${#unknown[@]} -gt 0 ]; then
+    echo "FAIL: apt knows no packages for ${unknown[*]}; as root, add each architecture" \
+        "(dpkg --add-architecture ${unknown[0]}, and so on), then run apt-get update" >&2
+    exit 1
+fi
 wanted=()
 for architecture in "$@"; do
     for package in "${packages[@]}"; do wanted+=("$package:$architecture"); done

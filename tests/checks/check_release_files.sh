@@ -32,6 +32,15 @@ summed=$(awk '{ print $2 }' "$dist/SHA256SUMS" | sort)
     fail "SHA256SUMS names otherwise than the release:$(diff <(echo "$wanted_list") <(echo "$summed"))"
 (cd "$dist" && sha256sum -c --quiet SHA256SUMS) || fail "a sum of SHA256SUMS does not hold"
 echo "SHA256SUMS names the ${#wanted[@]} release files, each with its sum"
+# The README's downloads name each of them: by its file, or for the Linux packages of the
+# machines that share a row, in that row, as the readme_downloads test checks them.
+for file in "${wanted[@]}"; do
+    case $file in
+    *.deb | *.rpm) ;;
+    *) grep -qF "\`$file\`" README.md || fail "the README's downloads do not name $file" ;;
+    esac
+done
+echo "the README's downloads name each of them"
 
 # holds FILE LISTED: what FILE holds, its folders left out, is the list of names given after it.
 holds() {

@@ -17,14 +17,19 @@ trap 'rm -rf "$work" || true' EXIT
 clone="$work/another clone"
 git clone -q "$repository" "$clone"
 # The other builder's machine has another name: in a namespace of its own, where the host's
-# name can be set (as root, or as the root of a user namespace).
+# name can be set (as root, or as the root of a user namespace). The name the build saw must
+# differ from this machine's, which must stay as it was.
 other_host=(unshare --uts)
 [ "$(id -u)" -eq 0 ] || other_host=(unshare -r --uts)
-if ! (umask 002 && cd "$clone" &&
-    "${other_host[@]}" sh -c 'hostname another-builder.invalid && exec tools/dist.sh') \
-    >"$work/dist.log" 2>&1; then
+this_host=$(uname -n)
+if ! (umask 002 && cd "$clone" && "${other_host[@]}" sh -c 'hostname another-builder.invalid &&
+    uname -n >"$0" && exec tools/dist.sh' "$work/host") >"$work/dist.log" 2>&1; then
     cat "$work/dist.log"
     echo "FAIL: tools/dist.sh failed in another clone"
+    exit 1
+fi
+if [ "$(cat "$work/host")" = "$this_host" ] || [ "$(uname -n)" != "$this_host" ]; then
+    echo "FAIL: the second build ran on a machine named $(cat "$work/host"), not another one"
     exit 1
 fi
 (cd "$dist" && sha256sum -c --quiet SHA256SUMS)

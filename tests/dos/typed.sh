@@ -4,6 +4,7 @@
 #   typed.sh DOSBOX CAPTURE.COM FOLDER COMMAND_LINE
 set -euo pipefail
 dosbox=$1 capture=$2 folder=$3
-# shellcheck disable=SC2086 # the command's words are its arguments
-set -- $4
+# The command's words, as they stand: none is a pattern of file names.
+read -ra words <<<"$4"
+set -- "${words[@]}"
 DOS_CAPTURE=$capture exec "$(dirname "$0")/run_in_dosbox.sh" "$dosbox" "$folder/BIN/$1.COM" "${@:2}"

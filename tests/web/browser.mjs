@@ -15,12 +15,13 @@ const TYPES = {
   ".wasm": "application/wasm",
 };
 
-// Serves the files of a folder, and nothing outside it, with the headers given besides each
-// file's type, on 127.0.0.1. down(true) drops every connection, as a network that has gone
+// Serves the files of a folder, and nothing outside it, at the address's path BELOW (the root,
+// or a folder of the site such as "/kestrav/"), with the headers given besides each file's
+// type, on 127.0.0.1. down(true) drops every connection, as a network that has gone
 // would; answer(status) answers every request with that HTTP status and a line of text, as a
 // server that fails would, until answer(null); close() stops the server and ends its
 // connections.
-export async function serve(folder, headers = {}) {
+export async function serve(folder, headers = {}, below = "/") {
   let unreachable = false;
   let failing = null;
   const server = createServer(async (request, response) => {
@@ -33,9 +34,10 @@ export async function serve(folder, headers = {}) {
       return;
     }
     const path = new URL(request.url, "http://127.0.0.1").pathname;
-    const file = normalize(join(folder, path === "/" ? "index.html" : path));
+    const inside = path.startsWith(below) ? path.slice(below.length - 1) : null;
+    const file = inside && normalize(join(folder, inside === "/" ? "index.html" : inside));
     try {
-      if (!file.startsWith(folder)) {
+      if (file === null || !file.startsWith(folder)) {
         throw new Error("outside the page");
       }
       const body = await readFile(file);

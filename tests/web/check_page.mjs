@@ -68,8 +68,14 @@ async function open(browser, origin, path, { intercept = true } = {}) {
     });
   }
   await page.goto(origin + path, { waitUntil: "networkidle0" });
+  await ready(page);
   return page;
 }
+
+// Waits until the page has loaded its module and written its first report (the usage text, where
+// the address names no size), after which each input is answered at once.
+const ready = (page) =>
+  page.waitForFunction(() => document.getElementById("report").textContent !== "");
 
 const report = (page) => page.$eval("#report", (element) => element.textContent);
 
@@ -120,7 +126,7 @@ async function checkCases(browser, origin) {
   await page.evaluate((changes) => (changes.count = 0), announced);
   await page.$eval("#size", (input) => (input.value = ""));
   await page.type("#size", "2M");
-  await new Promise((resolve) => setTimeout(resolve, 1500));
+  await page.waitForFunction((changes) => changes.count > 0, {}, announced);
   const sentence = await page.$eval("#announcement", (element) => element.textContent);
   const changes = await page.evaluate((changes) => changes.count, announced);
   if (sentence !== "Total bytes:  2097152" || changes !== 1) {
@@ -154,13 +160,33 @@ async function checkRoundTrip(browser, origin) {
   for (const text of kept) {
     await page.$eval("#size", (input) => (input.value = ""));
     await page.type("#size", text);
+    await page.waitForFunction(
+      (text) => new URLSearchParams(window.location.search).get("size") === text,
+      {},
+      text,
+    );
     await page.reload({ waitUntil: "networkidle0" });
+    await ready(page);
     const value = await page.$eval("#size", (input) => input.value);
     if (value !== text || (await report(page)) !== expected(text)) {
       fail(`typed ${JSON.stringify(text)}: a reload brings back ${JSON.stringify(value)}`);
     }
   }
   await page.close();
+}
+
+// Served from a folder of a site, as from its root, the page finds its files beside it.
+async function checkBelowFolder(browser) {
+  const below = await serve(folder, {}, "/kestrav/");
+  try {
+    const page = await open(browser, below.origin, "/kestrav/?size=1M");
+    if ((await report(page)) !== expected("1M")) {
+      fail("served from /kestrav/ of a site, the page does not show the report for 1M");
+    }
+    await page.close();
+  } finally {
+    below.close();
+  }
 }
 
 async function checkLink(browser, origin) {
@@ -189,6 +215,7 @@ try {
   await checkCases(browser, server.origin);
   await checkRoundTrip(browser, server.origin);
   await checkLink(browser, server.origin);
+  await checkBelowFolder(browser);
   await checkReflow(context);
   await checkAccessibilityTree(context);
   await checkPolicy(context);

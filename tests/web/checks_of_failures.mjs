@@ -20,21 +20,25 @@ async function messageAt320(page, selector) {
 
 async function checkBrokenModule(browser, folder, fail, contents, words, absent) {
   const copy = await mkdtemp(join(tmpdir(), "kestrav-page-"));
-  await cp(folder, copy, { recursive: true });
-  await rm(join(copy, "kestrav.wasm"));
-  if (contents !== null) {
-    await writeFile(join(copy, "kestrav.wasm"), contents);
+  let server = null;
+  try {
+    await cp(folder, copy, { recursive: true });
+    await rm(join(copy, "kestrav.wasm"));
+    if (contents !== null) {
+      await writeFile(join(copy, "kestrav.wasm"), contents);
+    }
+    server = await serve(copy);
+    const page = await browser.newPage();
+    await page.goto(server.origin + "/", { waitUntil: "networkidle0" });
+    const text = await messageAt320(page, "#message");
+    if (!words.every((word) => text.includes(word)) || absent.some((word) => text.includes(word))) {
+      fail(`with ${contents === null ? "no" : "a broken"} kestrav.wasm the message is ${JSON.stringify(text)}`);
+    }
+    await page.close();
+  } finally {
+    server?.close();
+    await rm(copy, { recursive: true, force: true });
   }
-  const server = await serve(copy);
-  const page = await browser.newPage();
-  await page.goto(server.origin + "/", { waitUntil: "networkidle0" });
-  const text = await messageAt320(page, "#message");
-  if (!words.every((word) => text.includes(word)) || absent.some((word) => text.includes(word))) {
-    fail(`with ${contents === null ? "no" : "a broken"} kestrav.wasm the message is ${JSON.stringify(text)}`);
-  }
-  await page.close();
-  server.close();
-  await rm(copy, { recursive: true });
 }
 
 export async function checkFailures({ browser, folder, origin, fail }) {

@@ -35,10 +35,12 @@ async function byTheSecondLoad(page, test) {
 
 export async function checkOffline({ browser, folder, version, expected, fail, open, report }) {
   const copy = await mkdtemp(join(tmpdir(), "kestrav-offline-"));
-  await cp(folder, copy, { recursive: true });
-  const server = await serve(copy);
-  const page = await open(browser, server.origin, "/?size=1M", { intercept: false });
+  let server = null;
+  let page = null;
   try {
+    await cp(folder, copy, { recursive: true });
+    server = await serve(copy);
+    page = await open(browser, server.origin, "/?size=1M", { intercept: false });
     await controlled(page);
     const names = await cacheNames(page);
     if (JSON.stringify(names) !== JSON.stringify([`kestrav-${version}`])) {
@@ -80,17 +82,19 @@ export async function checkOffline({ browser, folder, version, expected, fail, o
       fail("a page changed on the server does not reach the second load");
     }
 
-    // A new worker drops the caches of the others.
-    await page.evaluate(() => caches.open("kestrav-0.0"));
+    // A new worker drops the caches of its other versions, and only those: another page of the
+    // same site keeps its own.
+    await page.evaluate(() => Promise.all([caches.open("kestrav-0.0"), caches.open("another-page")]));
     const worker = await readFile(join(copy, "sw.js"), "utf8");
     await writeFile(join(copy, "sw.js"), worker.replace(`"kestrav-${version}"`, '"kestrav-next"'));
     await page.evaluate(async () => (await navigator.serviceWorker.ready).update());
+    const left = '["another-page","kestrav-next"]';
     let kept = [];
-    for (let tries = 0; tries < 40 && JSON.stringify(kept) !== '["kestrav-next"]'; ++tries) {
+    for (let tries = 0; tries < 40 && JSON.stringify(kept) !== left; ++tries) {
       await pause(250);
-      kept = await cacheNames(page);
+      kept = (await cacheNames(page)).sort();
     }
-    if (JSON.stringify(kept) !== '["kestrav-next"]') {
+    if (JSON.stringify(kept) !== left) {
       fail(`after the worker changes, the caches are ${JSON.stringify(kept)}`);
     }
 
@@ -101,8 +105,8 @@ export async function checkOffline({ browser, folder, version, expected, fail, o
       fail("the manifest names no SVG icon that the server has");
     }
   } finally {
-    await page.close();
-    server.close();
-    await rm(copy, { recursive: true });
+    await page?.close();
+    server?.close();
+    await rm(copy, { recursive: true, force: true });
   }
 }

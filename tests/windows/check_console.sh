@@ -15,9 +15,13 @@ fail() {
     exit 1
 }
 
+# The program runs from a copy in a scratch folder of this test's own, where what it writes goes,
+# and which goes with the tmux server, pass or fail.
 server=kestrav-console-$$
-trap 'tmux -L "$server" kill-server 2>/dev/null || true' EXIT
-folder=$(dirname "$program") name=$(basename "$program")
+folder=$(mktemp -d)
+trap 'tmux -L "$server" kill-server 2>/dev/null || true; rm -rf "$folder" || true' EXIT
+cp "$program" "$folder/"
+program=$folder/$(basename "$program") name=$(basename "$program")
 printf '%s' "$name" >"$folder/console-check.command"
 
 # Runs a command in a pane of its own and sets screen to what the pane shows once it has ended.
@@ -63,12 +67,10 @@ grep -q '^status=3$' <<<"$screen" && grep -qxF "$reason" <<<"$screen" ||
     fail "a console that takes no write is not reported as an I/O error:
 $screen"
 echo "a console that takes no write: $(grep '^kestrav: write error' <<<"$screen"), status 3"
-rm -f "$folder/console-check.command"
 
 status=0
 "$wine" "$program" >"$folder/console-check.txt" || status=$?
 [ "$status" -eq 1 ] || fail "with standard output in a file, the status is $status, not 1"
 square_byte <"$folder/console-check.txt" || fail "in a file the square is not the byte 0xFE"
-rm -f "$folder/console-check.txt"
 { "$wine" "$program" || true; } | square_byte || fail "in a pipe the square is not the byte 0xFE"
 echo "the square is U+25A0 on a console and the byte 0xFE in a file and in a pipe"
