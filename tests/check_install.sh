@@ -174,13 +174,21 @@ while [ $# -gt 0 ]; do
     shift
     case $kind in
     install)
+        # The prefix has folders of its own before, as ~/.local/bin or /usr/local/share/man/man1
+        # have, which other programs share.
+        shared=("$scratch/prefix/bin" "$scratch/prefix/share/man/man1")
+        mkdir -p "${shared[@]}"
         cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
         check_prefix "$scratch/prefix" LICENSE changelog.gz
-        # What the uninstall target runs removes every file, and kestrav's own folder.
+        # What the uninstall target runs removes every file, and kestrav's own folder, and
+        # leaves the folders that were there.
         cmake -DMANIFEST="$build/install_manifest.txt" -DPROJECT=kestrav \
             -P "$source/cmake/uninstall.cmake" >/dev/null
         left=$(find "$scratch/prefix" -type f -o -name kestrav)
         [ -z "$left" ] || fail "the uninstall leaves $left"
+        for folder in "${shared[@]}"; do
+            [ -d "$folder" ] || fail "the uninstall removes $folder, which it did not make"
+        done
         echo "the install checked, and removed"
         ;;
     tarball) check_tarball ;;

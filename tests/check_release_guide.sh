@@ -57,6 +57,19 @@ for text in "${texts[@]}"; do
     echo "$text: ASCII, $ends, at most 78 columns"
 done
 
+# The guide spells out the size rule and the statuses as the program has them: the limit that
+# its refusal names, and a line for the status of a report, the usage text, a refusal and a
+# failed write.
+guide=$(tr -d '\r' <"$root/${texts[0]}")
+refusal=$("$native" 99999999999 || true)
+limit=$(sed -n 's/^Error: cannot calculate values > \([0-9]*\)MB$/\1/p' <<<"$refusal")
+[ -n "$limit" ] || fail "$native names no limit in its refusal"
+grep -q "from 0 to $limit megabytes" <<<"$guide" || fail "${texts[0]} gives no limit of $limit MB"
+for status in 0 1 2 3; do
+    grep -q "^    $status   [a-z]" <<<"$guide" || fail "${texts[0]} tells nothing of status $status"
+done
+echo "${texts[0]}: the limit of $limit MB, and statuses 0 to 3"
+
 # Each command's words after the program (the last word that names kestrav, such as KESTRAV,
 # kestrav.mjs or ./kestrav-VERSION.tgz) are its arguments, as the native program takes them; a
 # command that gives the program none (one that installs or removes it) need only succeed. A

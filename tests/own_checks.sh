@@ -1,21 +1,24 @@
 #!/usr/bin/env bash
 # The project's own checks, each given a known bad input, must fail with their messages, and
-# given a good one pass: the size budgets (bench/file_size.cmake), the instruction ratio's budget
-# (bench/ratio.sh), the rule for a missing tool (tests/needs.sh) and the list of skipped tests
-# (tests/skipped.cmake).
-#   own_checks.sh SOURCE_DIR
+# given a good one pass: this script's own check, the size budgets (bench/file_size.cmake), the
+# instruction ratio's budget (bench/ratio.sh), the rule for a missing tool (tests/needs.sh), the
+# list of skipped tests (tests/skipped.cmake) after a CTest run, the copy of the module
+# (cmake/copy_readable.cmake), the check of the documents' examples and the tarball guide's
+# check of a removal.
+#   own_checks.sh SOURCE_DIR KESTRAV KESTRAV.1
 set -euo pipefail
-source=$1
+source=$1 program=$2 page=$3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch" || true' EXIT
 failures=0
 
-# check NAME STATUS TEXT -- COMMAND...: COMMAND ends with STATUS, and what it prints holds TEXT.
+# check NAME STATUS TEXT -- COMMAND...: COMMAND ends with STATUS, and what it prints holds TEXT
+# (its lines together, as they stand).
 check() {
     local name=$1 expected=$2 text=$3 status=0 output
     shift 4
     output=$("$@" 2>&1) || status=$?
-    if [ "$status" -ne "$expected" ] || ! grep -qF -- "$text" <<<"$output"; then
+    if [ "$status" -ne "$expected" ] || [[ $output != *"$text"* ]]; then
         echo "FAIL: $name: status $status, not $expected, or no '$text' in:"
         echo "$output"
         failures=$((failures + 1))
@@ -23,6 +26,14 @@ check() {
         echo "$name: status $status, '$text'"
     fi
 }
+
+# check itself fails where the status differs, or where a line of the words does.
+check "a check given the wrong status" 1 "words" -- sh -c 'echo words' >/dev/null
+check "a check given other words" 0 "words
+other" -- sh -c 'echo words; echo more' >/dev/null
+[ "$failures" -eq 2 ] || { echo "FAIL: check passes what differs in status or words"; exit 1; }
+failures=0
+echo "check fails where the status or the words differ"
 
 head -c 100 /dev/zero >"$scratch/100"
 head -c 60 /dev/zero >"$scratch/60"
@@ -43,8 +54,31 @@ note=$scratch/skipped/a-test
 check "a missing tool skips" 77 "missing $missing; install it with: apt-get install it" -- \
     needs KESTRAV_SKIPPED="$note" "$source/tests/needs.sh" "apt-get install it" "$missing" -- true
 check "the skip's note" 0 "missing $missing; install it with: apt-get install it" -- cat "$note"
-check "the list of skipped tests" 0 "  a-test: missing $missing; install it with: apt-get" -- \
-    cmake -DFOLDER="$scratch/skipped" -P "$source/tests/skipped.cmake"
+echo "missing $missing; install it with: apt-get install it" >"$scratch/skipped/b-test"
+echo "missing another; install it with: apt-get install another" >"$scratch/skipped/c-test"
+check "the list of skipped tests" 0 "3 skipped for want of a tool:
+  missing $missing; install it with: apt-get install it
+    skipped: a-test, b-test
+  missing another; install it with: apt-get install another
+    skipped: c-test" -- cmake -DFOLDER="$scratch/skipped" -P "$source/tests/skipped.cmake"
+rm "$scratch/skipped/b-test" "$scratch/skipped/c-test"
+# The list reaches the contributor after a CTest run: a project of one test that lacks a tool.
+mkdir "$scratch/project"
+cat >"$scratch/project/CMakeLists.txt" <<EOF
+cmake_minimum_required(VERSION 3.25)
+project(skips NONE)
+enable_testing()
+include("$source/tests/skips.cmake")
+kestrav_test(lacking INSTALL "apt-get install it" NEEDS "$missing" COMMAND true)
+EOF
+cmake -S "$scratch/project" -B "$scratch/project/build" >/dev/null
+check "the list after a CTest run" 0 "1 skipped for want of a tool:
+  missing $missing; install it with: apt-get install it
+    skipped: lacking" -- needs ctest --test-dir "$scratch/project/build"
+check "a missing tool under KESTRAV_STRICT=0 skips" 77 "missing $missing" -- \
+    needs KESTRAV_STRICT=0 "$source/tests/needs.sh" - "$missing" -- true
+check "any of a need's alternatives serves" 0 "ran" -- \
+    needs "$source/tests/needs.sh" - "$missing|sh" -- echo ran
 check "a missing tool under CI=true alone skips" 77 "missing $missing" -- \
     needs CI=true "$source/tests/needs.sh" - "$missing" -- true
 check "a missing tool under KESTRAV_STRICT fails" 1 "FAIL: KESTRAV_STRICT is set" -- \
@@ -81,6 +115,21 @@ echo new >"$scratch/module/kestrav.wasm"
 touch -r "$scratch/module/kestrav.wasm.time" "$scratch/module/kestrav.wasm"
 copy
 check "a module changed within the second of its copy" 0 new -- cat "$scratch/copies/kestrav.wasm"
+
+# The check of the documents' examples fails on an example that differs from the program's.
+sed 's/^       300        9      42      32$/       300        9      42      33/' \
+    "$source/README.md" >"$scratch/README.md"
+check "a README whose example differs" 1 "FAIL: the README's kestrav 1M differs" -- \
+    "$source/tests/check_examples.sh" "$program" "$scratch/README.md" "$page"
+
+# The tarball guide's removal must take all it installed: a removal that leaves the manual page
+# fails.
+mkdir -p "$scratch/guide/unpacked/kestrav" "$scratch/guide/home/.local/bin" \
+    "$scratch/guide/home/.local/share/man/man1"
+cp "$program" "$scratch/guide/home/.local/bin/kestrav"
+touch "$scratch/guide/home/.local/share/man/man1/kestrav.1"
+check "a removal that leaves the manual page" 125 "leaves $scratch/guide/home/.local/share/man" \
+    -- "$source/tests/unix/in_home.sh" "$scratch/guide/unpacked" 'rm ~/.local/bin/kestrav'
 
 [ "$failures" -eq 0 ] || { echo "FAIL: $failures of the checks above"; exit 1; }
 echo "every check fails on its bad input with its message"

@@ -22,6 +22,7 @@ git clone -q "$repository" "$clone"
 other_host=(unshare --uts)
 [ "$(id -u)" -eq 0 ] || other_host=(unshare -r --uts)
 this_host=$(uname -n)
+# shellcheck disable=SC2016 # the inner shell expands $0
 if ! (umask 002 && cd "$clone" && "${other_host[@]}" sh -c 'hostname another-builder.invalid &&
     uname -n >"$0" && exec tools/dist.sh' "$work/host") >"$work/dist.log" 2>&1; then
     cat "$work/dist.log"
