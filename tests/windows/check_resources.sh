@@ -30,4 +30,7 @@ grep -q "^LegalCopyright=Copyright (c) $copyright\. " <<<"$read_back" ||
     fail "the copyright Windows reads is not $copyright"
 sed -n '/^<?xml/,$p' <<<"$read_back" | cmp -s - <(tr -d '\r' <"$manifest") ||
     fail "the manifest Windows reads is not the build's $manifest"
+# It runs with the rights of whoever starts it: Windows asks no one for elevation.
+grep -q '<requestedExecutionLevel level="asInvoker" uiAccess="false"' <<<"$read_back" ||
+    fail "the manifest Windows reads asks for another level than asInvoker"
 echo "kestrav.exe carries its version resource and its manifest, as Windows reads them"

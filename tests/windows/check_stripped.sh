@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Checks that the Windows zip, as CPack packs it from BUILD, holds kestrav.exe stripped: its COFF
+# header points to no symbol table and counts no symbols.
+#   check_stripped.sh BUILD
+set -euo pipefail
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch" || true' EXIT
+cpack --config "$1/CPackConfig.cmake" -G ZIP -B "$scratch" >"$scratch/log" 2>&1 ||
+    { cat "$scratch/log"; echo "FAIL: cpack -G ZIP fails"; exit 1; }
+unzip -q "$scratch"/*.zip -d "$scratch/unpacked"
+program=$(find "$scratch/unpacked" -name kestrav.exe)
+[ -f "$program" ] || { echo "FAIL: the zip holds no kestrav.exe"; exit 1; }
+# A little-endian number of BYTES bytes at OFFSET.
+number() { od -An -j "$1" -N "$2" -t "u$2" "$program" | tr -d ' '; }
+header=$(($(number 60 4) + 4))
+symbols_at=$(number $((header + 8)) 4) symbols=$(number $((header + 12)) 4)
+if [ "$symbols_at" -ne 0 ] || [ "$symbols" -ne 0 ]; then
+    echo "FAIL: the zip's kestrav.exe ($(wc -c <"$program") bytes) keeps $symbols symbols"
+    exit 1
+fi
+echo "the zip's kestrav.exe is stripped: $(wc -c <"$program") bytes, no symbols"
