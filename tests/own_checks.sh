@@ -3,8 +3,8 @@
 # given a good one pass: this script's own check, the size budgets (bench/file_size.cmake), the
 # instruction ratio's budget (bench/ratio.sh), the rule for a missing tool (tests/needs.sh), the
 # list of skipped tests (tests/skipped.cmake) after a CTest run, the copy of the module
-# (cmake/copy_readable.cmake), the check of the documents' examples and the tarball guide's
-# check of a removal.
+# (cmake/copy_readable.cmake), the check of the documents' examples, the tarball guide's check
+# of a removal, and CI's step runner (.ci/steps.sh).
 #   own_checks.sh SOURCE_DIR KESTRAV KESTRAV.1
 set -euo pipefail
 source=$1 program=$2 page=$3
@@ -130,6 +130,18 @@ cp "$program" "$scratch/guide/home/.local/bin/kestrav"
 touch "$scratch/guide/home/.local/share/man/man1/kestrav.1"
 check "a removal that leaves the manual page" 125 "leaves $scratch/guide/home/.local/share/man" \
     -- "$source/tests/unix/in_home.sh" "$scratch/guide/unpacked" 'rm ~/.local/bin/kestrav'
+
+# CI's step runner ends its run with a failure where a step failed, and lists the step; where
+# none did, it passes.
+mkdir "$scratch/ci"
+ci_run() {
+    # shellcheck disable=SC2016 # the inner shell expands them
+    bash -c 'logs=$1 && shift && source "$0" && for command in "$@"; do step sh -c "$command"
+        done && report_steps' "$source/.ci/steps.sh" "$scratch/ci" "$@"
+}
+check "CI with a failing step" 1 "FAIL: 1 of 2 steps:
+  sh -c exit 3" -- ci_run true "exit 3"
+check "CI with steps that pass" 0 "all 2 steps passed" -- ci_run true "echo passed"
 
 [ "$failures" -eq 0 ] || { echo "FAIL: $failures of the checks above"; exit 1; }
 echo "every check fails on its bad input with its message"
