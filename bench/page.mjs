@@ -4,8 +4,8 @@
 // their budgets.
 //   node bench/page.mjs WEB_FOLDER
 import { resolve } from "node:path";
-import lighthouse from "lighthouse";
 import { launch, serve } from "../tests/web/browser.mjs";
+import { lighthouseReport } from "../tests/web/checks_of_access.mjs";
 
 const RUNS = 1000;
 const folder = resolve(process.argv[2]);
@@ -28,11 +28,7 @@ const times = await page.evaluate((runs) => {
   }
   return taken.sort((a, b) => a - b);
 }, RUNS);
-const { lhr } = await lighthouse(`${server.origin}/?size=1M`, {
-  port: Number(new URL(browser.wsEndpoint()).port),
-  logLevel: "error",
-  onlyCategories: ["performance"],
-});
+const lhr = await lighthouseReport(browser, `${server.origin}/?size=1M`, ["performance"]);
 await browser.close();
 server.close();
 console.log(`one calculation: ${times[RUNS / 2].toFixed(3)} ms, the median of ${RUNS}`);

@@ -1,8 +1,8 @@
 # Cross-builds a real-mode DOS .COM program with the host's own g++: -m16 makes 16-bit code
 # that uses 386 instructions through size prefixes, compiled freestanding against the DOS
-# layer's own headers and the compiler's freestanding ones alone, and GNU ld links it into the
-# flat image of the tiny model with nothing from the C or C++ libraries or libgcc, so that a
-# symbol nothing defines fails the link. What the build runs (the tests) runs in DOSBox.
+# layer's own headers and the compiler's freestanding ones alone, and g++ has GNU ld link it
+# into the flat image of the tiny model with nothing from the C or C++ libraries or libgcc, so
+# that a symbol nothing defines fails the link. What the build runs (the tests) runs in DOSBox.
 set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR i386)
 set(KESTRAV_PLATFORM dos)
@@ -18,8 +18,8 @@ execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=include
     COMMAND_ERROR_IS_FATAL ANY)
 set(CMAKE_CXX_STANDARD_INCLUDE_DIRECTORIES
     ${CMAKE_CURRENT_LIST_DIR}/../platform/dos/libc/include ${KESTRAV_COMPILER_HEADERS})
-set(CMAKE_CXX_LINK_EXECUTABLE
-    "<CMAKE_LINKER> -m elf_i386 -nostdlib <LINK_FLAGS> <OBJECTS> -o <TARGET> <LINK_LIBRARIES>")
+set(CMAKE_CXX_LINK_EXECUTABLE "<CMAKE_CXX_COMPILER> <FLAGS> <CMAKE_CXX_LINK_FLAGS> -nostdlib \
+-no-pie -static -Wl,--build-id=none <LINK_FLAGS> <OBJECTS> -o <TARGET> <LINK_LIBRARIES>")
 # The compiler checks cannot link a program: only the platform layer makes one whole.
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 

@@ -13,6 +13,7 @@
 #   kestrav-VERSION-1.ARCH.rpm           the RPM package of each static build, for each RPM
 #                                        architecture that the table names
 #   kestrav-VERSION-windows-x86_64.zip   the windows build's (platform/windows)
+#   kestrav-VERSION-windows-i686.zip     the windows-i686 build's, for 32-bit PCs
 #   kestrav-VERSION-dos.zip              the dos build's, a FreeDOS package (platform/dos)
 #   kestrav-VERSION-wasi.wasm            the WASI command, for any WASI preview1 runtime
 #   kestrav-VERSION-wasi.zip             the wasi build's (platform/wasi), as
@@ -71,7 +72,7 @@ logs=$(mktemp -d)
 trap 'rm -rf "$logs" "${rpms:-}" || true' EXIT
 # The cross-built packages' dependencies come from the targets' own libraries.
 tools/target_libraries.sh build-target-libraries "${cross_packages[@]}" >"$logs/libraries"
-builds=(windows dos wasi "${static_builds[@]}" "${deb_builds[@]}")
+builds=(windows windows-i686 dos wasi "${static_builds[@]}" "${deb_builds[@]}")
 # Each build runs in a process group of its own, so that where one fails, the others are ended
 # and waited for before this exits.
 set -m
@@ -88,7 +89,7 @@ for build in "${builds[@]}"; do
     wasi) build_program wasi web_page npm_pack ;;
     linux-static) build_program linux-static documents ;;
     linux-cross:*) KESTRAV_ARCH=${build#*:} build_program linux-cross documents ;;
-    windows | dos) build_program "$build" release_texts ;;
+    windows | windows-i686 | dos) build_program "$build" release_texts ;;
     *) build_program "$build" ;;
     esac >"$logs/${build/:/-}.log" 2>&1 &
     pids+=($!)
@@ -138,8 +139,8 @@ for build in "${static_builds[@]}"; do
     mv "$stage/${build/:/-}/kestrav-$version-linux-"*.tar.gz dist/
 done
 
-# The Windows zip and the DOS zip, as their builds pack them.
-for build in "$(folder windows)" "$(folder dos)"; do
+# The Windows zips and the DOS zip, as their builds pack them.
+for build in "$(folder windows)" "$(folder windows-i686)" "$(folder dos)"; do
     pack "$build" ZIP "$stage/$build"
     mv "$stage/$build/kestrav-$version-"*.zip dist/
 done

@@ -17,7 +17,8 @@ version=$(sed -n 's/^    VERSION \([0-9.]*\)$/\1/p' CMakeLists.txt)
 [ -n "$version" ] || fail "CMakeLists.txt names no version"
 
 # The files of a release.
-wanted=("kestrav-$version-windows-x86_64.zip" "kestrav-$version-dos.zip"
+wanted=("kestrav-$version-windows-x86_64.zip" "kestrav-$version-windows-i686.zip"
+    "kestrav-$version-dos.zip"
     "kestrav-$version-wasi.wasm" "kestrav-$version-wasi.zip" "kestrav-$version-web.zip"
     "kestrav-$version.tgz")
 for machine in $(machines tarball); do wanted+=("kestrav-$version-linux-$machine.tar.gz"); done

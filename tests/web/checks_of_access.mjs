@@ -166,6 +166,13 @@ export async function checkAccessibilityTree({ browser, origin, expected, fail, 
   await page.close();
 }
 
+// Lighthouse's report on the page at the address, in the browser given, for the categories named.
+export async function lighthouseReport(browser, address, categories) {
+  const port = Number(new URL(browser.wsEndpoint()).port);
+  const { lhr } = await lighthouse(address, { port, logLevel: "error", onlyCategories: categories });
+  return lhr;
+}
+
 // axe-core finds nothing in the light or the dark scheme, and Lighthouse gives 100 for
 // accessibility, best practices and SEO. Its performance score, which hangs on the machine's
 // load, is no test's: the page's benchmark prints it.
@@ -184,13 +191,8 @@ export async function checkAudits({ browser, origin, fail }) {
     }
     await page.close();
   }
-  const port = Number(new URL(browser.wsEndpoint()).port);
   const categories = ["accessibility", "best-practices", "seo"];
-  const { lhr } = await lighthouse(`${origin}/?size=1M`, {
-    port,
-    logLevel: "error",
-    onlyCategories: categories,
-  });
+  const lhr = await lighthouseReport(browser, `${origin}/?size=1M`, categories);
   for (const category of categories) {
     const score = lhr.categories[category].score;
     console.log(`Lighthouse ${category}: ${Math.round(score * 100)}`);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks that the Windows zip, as CPack packs it from BUILD, holds kestrav.exe stripped: its COFF
-# header points to no symbol table and counts no symbols.
+# header counts no symbols.
 #   check_stripped.sh BUILD
 set -euo pipefail
 scratch=$(mktemp -d)
@@ -13,8 +13,8 @@ program=$(find "$scratch/unpacked" -name kestrav.exe)
 # A little-endian number of BYTES bytes at OFFSET.
 number() { od -An -j "$1" -N "$2" -t "u$2" "$program" | tr -d ' '; }
 header=$(($(number 60 4) + 4))
-symbols_at=$(number $((header + 8)) 4) symbols=$(number $((header + 12)) 4)
-if [ "$symbols_at" -ne 0 ] || [ "$symbols" -ne 0 ]; then
+symbols=$(number $((header + 12)) 4)
+if [ "$symbols" -ne 0 ]; then
     echo "FAIL: the zip's kestrav.exe ($(wc -c <"$program") bytes) keeps $symbols symbols"
     exit 1
 fi

@@ -23,12 +23,14 @@ constexpr std::uint16_t SEGMENT_PARAGRAPHS = 0x1000;
 
 } // namespace
 
+// What the start-up's assembly reads and calls, which the compiler cannot see there: each is
+// marked used, so that an optimisation of the whole program keeps it as it stands.
 extern "C" {
 
-int dos_argc;
-char *dos_argv[1 + dos::MOST_TAIL_ARGUMENTS + 1];
+[[gnu::used]] int dos_argc;
+[[gnu::used]] char *dos_argv[1 + dos::MOST_TAIL_ARGUMENTS + 1];
 
-void dos_read_arguments() {
+[[gnu::used]] void dos_read_arguments() {
     char *tail = reinterpret_cast<char *>(dos::dos_program_segment_prefix + dos::TAIL_TEXT_AT);
     const std::size_t stated = dos::dos_program_segment_prefix[dos::TAIL_LENGTH_AT];
     std::size_t length = 0;
@@ -42,7 +44,7 @@ void dos_read_arguments() {
 }
 
 // Standard output and standard error go out before the process ends, as at the end of main.
-[[noreturn]] void dos_exit(int status) {
+[[noreturn, gnu::used]] void dos_exit(int status) {
     std::fflush(stdout);
     std::fflush(stderr);
     dos::exit(static_cast<std::uint8_t>(status));
