@@ -1,16 +1,20 @@
 #include "size_argument.h"
 
-#include <algorithm>
 #include <cstddef>
 
 namespace kestrav {
 
 namespace {
 
-// Past this magnitude every number is refused, so reading stops growing it here.
-constexpr std::int64_t SATURATED_MAGNITUDE = std::int64_t{SIZE_LIMIT_BYTES} + 1;
+// Past this magnitude every number is refused, so reading stops growing it here, where it
+// still fits in 32 bits.
+constexpr std::int32_t SATURATED_MAGNITUDE = SIZE_LIMIT_BYTES + 1;
 
-constexpr std::int64_t DECIMAL_BASE = 10;
+constexpr std::int32_t DECIMAL_BASE = 10;
+
+// The limit is a whole number of each unit, which the size rule below relies on.
+static_assert(SIZE_LIMIT_BYTES % BYTES_PER_MEGABYTE == 0 &&
+              BYTES_PER_MEGABYTE % BYTES_PER_KILOBYTE == 0);
 
 bool is_white_space(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -38,7 +42,7 @@ std::int32_t size_multiplier(std::string_view text) {
     }
 }
 
-std::int64_t leading_number(std::string_view text) {
+std::int32_t leading_number(std::string_view text) {
     std::size_t at = 0;
     while (at < text.size() && is_white_space(text[at])) {
         ++at;
@@ -48,19 +52,26 @@ std::int64_t leading_number(std::string_view text) {
         negative = text[at] == '-';
         ++at;
     }
-    std::int64_t magnitude = 0;
+    std::int32_t magnitude = 0;
     for (; at < text.size() && is_digit(text[at]); ++at) {
-        magnitude = std::min(magnitude * DECIMAL_BASE + (text[at] - '0'), SATURATED_MAGNITUDE);
+        // The digit is added only where the sum stays at or below the saturated magnitude.
+        const std::int32_t digit = text[at] - '0';
+        magnitude = magnitude > (SATURATED_MAGNITUDE - digit) / DECIMAL_BASE
+                        ? SATURATED_MAGNITUDE
+                        : magnitude * DECIMAL_BASE + digit;
     }
     return negative ? -magnitude : magnitude;
 }
 
 SizeResult parse_size_argument(std::string_view text) {
-    const std::int64_t bytes = leading_number(text) * size_multiplier(text);
-    if (bytes < 0 || bytes > SIZE_LIMIT_BYTES) {
+    const std::int32_t number = leading_number(text);
+    const std::int32_t multiplier = size_multiplier(text);
+    // The limit being a whole number of units, a number within the limit's count of units makes
+    // a product within the limit, and no larger number does.
+    if (number < 0 || number > SIZE_LIMIT_BYTES / multiplier) {
         return {false, 0};
     }
-    return {true, static_cast<ByteCount>(bytes)};
+    return {true, number * multiplier};
 }
 
 } // namespace kestrav

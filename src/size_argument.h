@@ -22,7 +22,7 @@ std::int32_t size_multiplier(std::string_view text);
 // The signed decimal number at the start of the text, after leading white space and at
 // most one sign; 0 where no digit follows at once. A magnitude above SIZE_LIMIT_BYTES
 // saturates at SIZE_LIMIT_BYTES + 1, so no length of digits can wrap it.
-std::int64_t leading_number(std::string_view text);
+std::int32_t leading_number(std::string_view text);
 
 // The leading number times the multiplier, accepted exactly when it lies from 0 to
 // SIZE_LIMIT_BYTES. Writes nothing.
