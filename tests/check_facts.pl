@@ -1,0 +1,140 @@
+# Checks what the texts given say of the program against what it does, as it does it: the count
+# of its line speeds and the slowest and the fastest (the rows of `kestrav 0`), the size limit
+# (its refusal), the unit letters' multipliers (the totals of 1K and 1M) and what each exit
+# status means (the statuses of a report, the usage text, a refusal and a write to a full
+# device). A text may word a fact its own way; where it states the fact in one of the forms
+# below, the figure must be the program's. Each failure names the file and the line.
+#   perl check_facts.pl KESTRAV FILE...
+use strict;
+use warnings;
+
+my ($program, @files) = @ARGV;
+
+# Runs the program with the arguments given, standard output to the file given or caught;
+# returns its output and its exit status.
+sub run {
+    my ($output_to, @arguments) = @_;
+    my $pid = open(my $from, '-|') // die "check_facts.pl: cannot run $program: $!\n";
+    if ($pid == 0) {
+        open(STDOUT, '>', $output_to) or die "check_facts.pl: $output_to: $!\n" if $output_to;
+        open(STDERR, '>', '/dev/null');
+        exec { $program } $program, @arguments or die "check_facts.pl: cannot run $program: $!\n";
+    }
+    local $/;
+    my $output = <$from> // '';
+    close($from);
+    return ($output, $? >> 8);
+}
+
+my ($zero, $report) = run(undef, '0');
+my @speeds = $zero =~ /^\s+(\d+)\s+\d+\s+\d+\s+\d+$/mg;
+my (undef, $usage) = run(undef);
+my ($refusal, $refused) = run(undef, '99999999999');
+my ($limit) = $refusal =~ /> (\d+)MB/ or die "check_facts.pl: the refusal names no limit\n";
+my ($kilobyte) = (run(undef, '1K'))[0] =~ /Total bytes:\s+(\d+)/;
+my ($megabyte) = (run(undef, '1M'))[0] =~ /Total bytes:\s+(\d+)/;
+my $failed;
+$failed = (run('/dev/full', '1M'))[1] if -e '/dev/full';
+my @words = qw(zero one two three four five six seven eight nine ten eleven twelve thirteen
+    fourteen fifteen sixteen seventeen eighteen nineteen twenty);
+my $count = $words[@speeds] // scalar @speeds;
+printf "the program: %s speeds from %s to %s, at most %s MB, K %s, M %s, statuses %s %s %s%s\n",
+    $count, $speeds[0], $speeds[-1], $limit, $kilobyte, $megabyte, $report, $usage, $refused,
+    defined $failed ? " $failed" : '';
+
+# What a status's text speaks of, by its words: the first that fits.
+my @meanings = (
+    [qr/cannot run|older than/i, undef],
+    [qr/refus/i, $refused],
+    [qr/usage/i, $usage],
+    [qr/fail/i, $failed],
+    [qr/report/i, $report],
+);
+sub meaning {
+    my ($text) = @_;
+    for my $meaning (@meanings) {
+        return [$meaning->[1]] if $text =~ $meaning->[0];
+    }
+    return undef;
+}
+
+my $failures = 0;
+for my $file (@files) {
+    my $before = $failures;
+    open(my $in, '<', $file) or die "check_facts.pl: $file: $!\n";
+    my @lines = <$in>;
+    close($in);
+    my $fail = sub {
+        my ($at, $what) = @_;
+        print "FAIL: $file, line $at: $what\n";
+        ++$failures;
+    };
+    # The facts in running text, each line with the next, so that a fact broken across two
+    # lines is read too; groff's escapes read as what they show.
+    my @statuses;
+    for my $at (0 .. $#lines) {
+        my $next = $at < $#lines ? $lines[$at + 1] : '';
+        my $text = "$lines[$at] $next" =~ s/\\-/-/gr =~ s/\s+/ /gr;
+        # A fact is read on the line where it begins.
+        my $first = length($lines[$at] =~ s/\\-/-/gr =~ s/\s+/ /gr);
+        my $line = $at + 1;
+        push @statuses, [$line, $1, $text, 0] if $lines[$at] =~ /\bexit status (\d)\b/;
+        while ($text =~ /\bfrom (\d+) to (\d+) bits per second/g) {
+            next if $-[0] >= $first;
+            $fail->($line, "speeds from $1 to $2, not $speeds[0] to $speeds[-1]")
+                if $1 != $speeds[0] || $2 != $speeds[-1];
+        }
+        while ($text =~ /\b(\w+) (?:fixed )?line speeds\b/g) {
+            next if $-[0] >= $first;
+            my $said = $1;
+            next unless grep { $_ eq $said } @words or $said =~ /^\d+$/;
+            $fail->($line, "$said line speeds, not $count") if $said ne $count && $said ne @speeds;
+        }
+        while ($text =~ /\b(\d{3,}) ?(?:MB|megabytes)\b/g) {
+            next if $-[0] >= $first;
+            $fail->($line, "a limit of $1 MB, not $limit") if $1 != $limit;
+        }
+        while ($text =~ /\b(\d{10}) bytes\b/g) {
+            next if $-[0] >= $first;
+            $fail->($line, "a limit of $1 bytes, not " . $limit * $megabyte)
+                if $1 != $limit * $megabyte;
+        }
+        while ($text =~ /`?K`? or `?k`? for (\d+)|times (\d+) when [^.,;]*\bK or k\b/g) {
+            next if $-[0] >= $first;
+            my $said = $1 // $2;
+            $fail->($line, "K is $said, not $kilobyte") if $said != $kilobyte;
+        }
+        while ($text =~ /`?M`? or `?m`? for (\d+)|times (\d+) when [^.,;]*\bM or m\b/g) {
+            next if $-[0] >= $first;
+            my $said = $1 // $2;
+            $fail->($line, "M is $said, not $megabyte") if $said != $megabyte;
+        }
+    }
+    # The statuses, in a table of the README's (| N | meaning |), of a guide's (N and the
+    # meaning, indented) or of the manual's (.B N, then the meaning), and in a sentence that
+    # names an exit status.
+    for my $at (0 .. $#lines) {
+        my $line = $lines[$at];
+        push @statuses, [$at + 1, $1, $2, 1] if $line =~ /^\| (\d) \| (.*) \|$/;
+        push @statuses, [$at + 1, $1, $2, 1] if $line =~ /^ {4}(\d) {3}(\S.*)$/;
+        if ($line =~ /^\.B (\d)$/) {
+            my $number = $1;
+            push @statuses, [$at + 2, $number, $lines[$at + 1], 1]
+                if $at > 0 && $at < $#lines && $lines[$at - 1] =~ /^\.TP/;
+        }
+    }
+    for my $status (@statuses) {
+        my ($line, $number, $text, $in_table) = @$status;
+        my $meant = meaning($text);
+        if (!$meant) {
+            $fail->($line, "the meaning of status $number is none of the program's: $text")
+                if $in_table && $number <= 3;
+            next;
+        }
+        next unless defined $meant->[0];
+        $fail->($line, "status $number is said to mean what status $meant->[0] means: $text")
+            if $number != $meant->[0];
+    }
+    print "$file: as the program does\n" if $failures == $before;
+}
+exit($failures ? 1 : 0);
