@@ -19,6 +19,7 @@
 #   kestrav-VERSION-wasi.zip             the wasi build's (platform/wasi), as
 #   kestrav-VERSION-web.zip              the web page's
 #   kestrav-VERSION.tgz                  the npm package, as npm pack packs it (platform/node)
+#   kestrav-VERSION.tar.gz               the source: the commit's tracked files
 # The same commit gives the same bytes wherever and whenever it is built, whatever the umask,
 # the path of the clone and the machine's name: every time stamp is SOURCE_DATE_EPOCH (by
 # default the time of the last commit), every owner is root, every mode is set by an install
@@ -167,6 +168,11 @@ rm -rf "$rpms"
 
 # The npm package, as the wasi build packs it.
 cp "$wasi/packed/kestrav-$version.tgz" dist/
+
+# The source, for packagers: the commit's tracked files below kestrav-VERSION/, each with the
+# commit's time and the mode git keeps, whoever's umask.
+git -c tar.umask=0022 archive --format=tar --prefix="kestrav-$version/" HEAD |
+    gzip -9n >"dist/kestrav-$version.tar.gz"
 
 rm -rf "$stage"
 (cd dist && sha256sum -- * >SHA256SUMS)

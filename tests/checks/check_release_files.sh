@@ -20,7 +20,7 @@ version=$(sed -n 's/^    VERSION \([0-9.]*\)$/\1/p' CMakeLists.txt)
 wanted=("kestrav-$version-windows-x86_64.zip" "kestrav-$version-windows-i686.zip"
     "kestrav-$version-dos.zip"
     "kestrav-$version-wasi.wasm" "kestrav-$version-wasi.zip" "kestrav-$version-web.zip"
-    "kestrav-$version.tgz")
+    "kestrav-$version.tgz" "kestrav-$version.tar.gz")
 for machine in $(machines tarball); do wanted+=("kestrav-$version-linux-$machine.tar.gz"); done
 for machine in $(machines debian deb); do wanted+=("kestrav_${version}_$machine.deb"); done
 for machine in $(machines rpm rpm); do wanted+=("kestrav-$version-1.$machine.rpm"); done
@@ -56,6 +56,10 @@ for file in "${wanted[@]}"; do
     path=$dist/$file top=${file%.tar.gz}
     top=${top%.zip}
     case $file in
+    "kestrav-$version.tar.gz")
+        mapfile -t tracked < <(git ls-files | sed "s|^|$top/|")
+        holds "$file" "$(tar -tzf "$path" | grep -v '/$')" "${tracked[@]}"
+        ;;
     *-linux-*.tar.gz)
         holds "$file" "$(tar -tzf "$path" | grep -v '/$')" \
             "$top/kestrav" "$top/kestrav.1" "$top/README" "$top/LICENSE" "$top/CHANGELOG"

@@ -1,17 +1,14 @@
 #!/usr/bin/env bash
-# Runs a command as on a Unix that is not Debian: in a mount namespace of its own, Debian's
-# packaging tools (dpkg-buildflags, dpkg-deb, dpkg-shlibdeps, lintian, apt) and every objcopy are
-# gone from the folders that hold programs, as if they had never been installed, so that neither
-# the PATH nor a search of /usr/bin finds them. It needs root, for the namespace and the overlay
-# mounts that hide them.
-#   without_debian_tools.sh COMMAND [ARGUMENT...]
+# Runs a command as on a machine that lacks the programs named: in a mount namespace of its
+# own, every program of the folders that hold programs whose name matches one of the patterns
+# given is gone, as if it had never been installed, so that neither the PATH nor a search of
+# /usr/bin finds it. It needs root, for the namespace and the overlay mounts that hide them.
+#   without_programs.sh PATTERN... -- COMMAND [ARGUMENT...]
 set -euo pipefail
-hidden=(objcopy '*-objcopy' 'llvm-objcopy*' dpkg-buildflags dpkg-deb dpkg-shlibdeps lintian apt
-    apt-get apt-cache)
 folders=(/usr/bin /usr/sbin /usr/local/bin /usr/lib/llvm-*/bin)
 
 if [ "${1:-}" != --inside ]; then
-    [ "$(id -u)" -eq 0 ] || { echo "without_debian_tools.sh: needs root" >&2; exit 125; }
+    [ "$(id -u)" -eq 0 ] || { echo "without_programs.sh: needs root" >&2; exit 125; }
     scratch=$(mktemp -d)
     trap 'rm -rf "$scratch" || true' EXIT
     status=0
@@ -20,6 +17,12 @@ if [ "${1:-}" != --inside ]; then
 fi
 scratch=$2
 shift 2
+hidden=()
+while [ "$1" != -- ]; do
+    hidden+=("$1")
+    shift
+done
+shift
 
 # Each folder is laid over with one in which the hidden programs are whited out.
 layers=0
@@ -36,17 +39,20 @@ for folder in "${folders[@]}"; do
     mount -t overlay overlay -o "lowerdir=$folder,upperdir=$layer/upper,workdir=$layer/work" \
         "$folder"
 done
-for folder in "${folders[@]}"; do
-    for pattern in "${hidden[@]}"; do
+for pattern in "${hidden[@]}"; do
+    for folder in "${folders[@]}"; do
         for program in "$folder"/$pattern; do
             [ ! -e "$program" ] && [ ! -L "$program" ] ||
-                { echo "without_debian_tools.sh: $program is still there" >&2; exit 125; }
+                { echo "without_programs.sh: $program is still there" >&2; exit 125; }
         done
     done
+    case $pattern in
+    *[*?[]*) ;;
+    *)
+        ! command -v "$pattern" >/dev/null ||
+            { echo "without_programs.sh: $pattern is still found" >&2; exit 125; }
+        ;;
+    esac
 done
-for program in objcopy dpkg-buildflags dpkg-deb dpkg-shlibdeps lintian apt; do
-    ! command -v "$program" >/dev/null ||
-        { echo "without_debian_tools.sh: $program is still found" >&2; exit 125; }
-done
-echo "without Debian's tools: ${hidden[*]}"
+echo "without: ${hidden[*]}"
 exec "$@"
