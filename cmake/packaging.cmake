@@ -35,8 +35,6 @@ the second.
 Sizes from 0 to 2000 megabytes are accepted; anything else is refused with a
 message. The command has no options and reads nothing but its one argument.")
 set(CPACK_STRIP_FILES ON)
-# Every folder a package holds is rwxr-xr-x, as every install makes it.
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -13,31 +13,8 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
     return()
 endif()
 
-# The changelog's newest entry is the release: its version must be the project's, and its date
-# is the manual page's, so that every build of a release makes the same page.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG)
-file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG changelog)
-list(GET changelog 0 newest)
-if(NOT newest MATCHES "^${PROJECT_NAME} \\(${PROJECT_VERSION}\\) ")
-    message(FATAL_ERROR
-        "The changelog's newest entry is not for version ${PROJECT_VERSION}: ${newest}")
-endif()
-foreach(line IN LISTS changelog)
-    if(line MATCHES "^ -- .*>  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ")
-        set(day ${CMAKE_MATCH_1})
-        set(year ${CMAKE_MATCH_3})
-        set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-        list(FIND months ${CMAKE_MATCH_2} month)
-        math(EXPR month "${month} + 1")
-        string(REGEX REPLACE "^([0-9])$" "0\\1" month ${month})
-        string(REGEX REPLACE "^([0-9])$" "0\\1" day ${day})
-        set(KESTRAV_RELEASE_DATE ${year}-${month}-${day})
-        break()
-    endif()
-endforeach()
-if(NOT KESTRAV_RELEASE_DATE)
-    message(FATAL_ERROR "The changelog's newest entry has no trailer line with its date")
-endif()
+# The release's date, KESTRAV_RELEASE_DATE, is the changelog's.
+include(${CMAKE_CURRENT_LIST_DIR}/changelog.cmake)
 # The contact address the credit ends with, as "name <address>".
 string(REGEX REPLACE "^.*<(.*)>$" "\\1" KESTRAV_ADDRESS "${KESTRAV_CREDIT}")
 

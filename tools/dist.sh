@@ -39,7 +39,8 @@ folder() { echo "build-$1${2:+-$2}"; }
 # row's static preset) packs its tarball, and its RPM package where it gets one, and its row's
 # deb preset its Debian package. A build is named by its preset, and a cross build's by its
 # preset and architecture: linux-cross:arm64.
-machines() { cmake "-DCOLUMN=$1" "-DHAVING=${2:-}" "-DWHERE=${3:-}" -P cmake/linux-machines.cmake; }
+# shellcheck source=tools/machines.sh
+source tools/machines.sh
 read -ra cross_packages <<<"$(machines debian "" deb=package-cross)"
 # row_builds COLUMN [HAVING]: the builds that one column's presets name, row by row.
 row_builds() {

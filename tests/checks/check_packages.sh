@@ -17,8 +17,8 @@ fail() {
     exit 1
 }
 debs=("$1"/*.deb)
-reader=$(dirname "$0")/../../cmake/linux-machines.cmake
-machines() { cmake "-DCOLUMN=$1" "-DHAVING=$2" -P "$reader"; }
+# shellcheck source=tools/machines.sh
+source "$(dirname "$0")/../../tools/machines.sh"
 
 # There is a package for each architecture that the table gives one.
 expected=$(machines debian deb | xargs -n 1 | sort | xargs)

@@ -12,7 +12,8 @@ fail() {
     echo "FAIL: $*"
     exit 1
 }
-machines() { cmake "-DCOLUMN=$1" "-DHAVING=${2:-}" "-DWHERE=${3:-}" -P cmake/linux-machines.cmake; }
+# shellcheck source=tools/machines.sh
+source tools/machines.sh
 version=$(sed -n 's/^    VERSION \([0-9.]*\)$/\1/p' CMakeLists.txt)
 [ -n "$version" ] || fail "CMakeLists.txt names no version"
 

@@ -1,0 +1,42 @@
+# The changelog, read by one rule for every text that needs it. Its newest entry is the release:
+# its version must be the project's, and its date, KESTRAV_RELEASE_DATE (YYYY-MM-DD), is every
+# dated text's, so that every build of a release makes the same texts. KESTRAV_RPM_CHANGELOG is
+# the same entries as an RPM package's changelog: each entry's heading "* Day Mon DD YYYY
+# maintainer - version-release", and its items as "- " lines, newest first.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG)
+file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG changelog_lines)
+list(GET changelog_lines 0 newest)
+if(NOT newest MATCHES "^${PROJECT_NAME} \\(${PROJECT_VERSION}\\) ")
+    message(FATAL_ERROR
+        "The changelog's newest entry is not for version ${PROJECT_VERSION}: ${newest}")
+endif()
+set(KESTRAV_RELEASE_DATE "")
+set(KESTRAV_RPM_CHANGELOG "")
+set(items "")
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+foreach(line IN LISTS changelog_lines)
+    if(line MATCHES "^${PROJECT_NAME} \\(([^)]+)\\) ")
+        set(version ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^  \\* (.*)$")
+        string(APPEND items "- ${CMAKE_MATCH_1}\n")
+    elseif(line MATCHES "^    (.*)$")
+        string(APPEND items "  ${CMAKE_MATCH_1}\n")
+    elseif(line MATCHES "^ -- (.*>)  ([A-Z][a-z][a-z]), 0?([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ")
+        set(day ${CMAKE_MATCH_3})
+        set(month_name ${CMAKE_MATCH_4})
+        set(year ${CMAKE_MATCH_5})
+        string(APPEND KESTRAV_RPM_CHANGELOG "* ${CMAKE_MATCH_2} ${month_name} ${day} ${year} "
+            "${CMAKE_MATCH_1} - ${version}-1\n${items}\n")
+        set(items "")
+        if(NOT KESTRAV_RELEASE_DATE)
+            list(FIND months ${month_name} month)
+            math(EXPR month "${month} + 1")
+            string(REGEX REPLACE "^([0-9])$" "0\\1" month ${month})
+            string(REGEX REPLACE "^([0-9])$" "0\\1" day ${day})
+            set(KESTRAV_RELEASE_DATE ${year}-${month}-${day})
+        endif()
+    endif()
+endforeach()
+if(NOT KESTRAV_RELEASE_DATE)
+    message(FATAL_ERROR "The changelog's newest entry has no trailer line with its date")
+endif()
