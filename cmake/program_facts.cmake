@@ -1,15 +1,14 @@
-# The program's name and exit statuses, read from its source (src/entry.h), for the files of a
-# platform that are not C++ and must name them: KESTRAV_PROGRAM_NAME, and KESTRAV_EXIT_OK and the
-# other statuses of src/entry.h as KESTRAV_EXIT_....
-file(STRINGS ${PROJECT_SOURCE_DIR}/src/entry.h name
-    REGEX "^#define KESTRAV_PROGRAM_NAME \"[^\"]+\"$")
-string(REGEX REPLACE ".*\"(.+)\"$" "\\1" KESTRAV_PROGRAM_NAME "${name}")
+# The program's name and exit statuses, for the files of a platform that are not C++ and must
+# name them: KESTRAV_PROGRAM_NAME, the project's name, which the build hands the program too
+# (CMakeLists.txt), and KESTRAV_EXIT_OK and the other statuses of src/entry.h as
+# KESTRAV_EXIT_....
+set(KESTRAV_PROGRAM_NAME ${PROJECT_NAME})
 file(STRINGS ${PROJECT_SOURCE_DIR}/src/entry.h statuses
     REGEX "constexpr int EXIT_[A-Z_]+ = [0-9]+;")
 foreach(status IN LISTS statuses)
     string(REGEX MATCH "(EXIT_[A-Z_]+) = ([0-9]+)" status "${status}")
     set(KESTRAV_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
 endforeach()
-if(NOT KESTRAV_PROGRAM_NAME OR NOT DEFINED KESTRAV_EXIT_OK OR NOT DEFINED KESTRAV_EXIT_CANNOT_RUN)
-    message(FATAL_ERROR "src/entry.h no longer names the program and its statuses")
+if(NOT DEFINED KESTRAV_EXIT_OK OR NOT DEFINED KESTRAV_EXIT_CANNOT_RUN)
+    message(FATAL_ERROR "src/entry.h no longer names the program's statuses")
 endif()

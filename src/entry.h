@@ -1,9 +1,11 @@
 #ifndef KESTRAV_ENTRY_H
 #define KESTRAV_ENTRY_H
 
-// The program's name, as its texts and its messages begin with it: a string literal, so that
-// it joins the texts it stands in.
-#define KESTRAV_PROGRAM_NAME "kestrav"
+// The program's name, as its texts and its messages begin with it, is the build's: a string
+// literal, KESTRAV_PROGRAM_NAME, so that it joins the texts it stands in.
+#ifndef KESTRAV_PROGRAM_NAME
+#error "KESTRAV_PROGRAM_NAME must be defined by the build"
+#endif
 
 namespace kestrav {
 

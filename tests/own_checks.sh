@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The project's own checks, each given a known bad input, must fail with their messages, and
-# given a good one pass: this script's own check, the size budgets (bench/file_size.cmake), the
+# given a good one pass: this script's own check, the size budgets (cmake/size_budget.cmake), the
 # instruction ratio's budget (bench/ratio.sh), the rule for a missing tool (tests/needs.sh), the
 # list of skipped tests (tests/skipped.cmake) after a CTest run, the copy of the module
 # (cmake/copy_readable.cmake), the check of the documents' examples, the tarball guide's check
@@ -37,7 +37,7 @@ echo "check fails where the status or the words differ"
 
 head -c 100 /dev/zero >"$scratch/100"
 head -c 60 /dev/zero >"$scratch/60"
-size() { cmake -DNAME=files "-DFILES=$1" "-DBUDGET=$2" -P "$source/bench/file_size.cmake"; }
+size() { cmake -DNAME=files "-DFILES=$1" "-DBUDGET=$2" -P "$source/cmake/size_budget.cmake"; }
 check "a file within its budget" 0 "files: 100 bytes (budget: at most 100)" -- \
     size "$scratch/100" 100
 check "a file over its budget" 1 "files: 100 bytes, over the budget of 99" -- size "$scratch/100" 99
