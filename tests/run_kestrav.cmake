@@ -1,14 +1,15 @@
 # Runs kestrav once and checks all it did: standard output, standard error, exit status.
-#   cmake -D... -P run_kestrav.cmake [-- ARGUMENT...]
-# Every ARGUMENT after -- is passed as it stands, an empty one too.
+#   cmake -D... -P run_kestrav.cmake
 #   KESTRAV          the executable; EMULATOR, where set, the command that runs it
-#   COMMAND_LINE     in place of the arguments, a Windows command line in UTF-8 (a 3-byte sequence
-#                    may stand for a lone surrogate), which LAUNCHER starts KESTRAV with
+#   ARGUMENTS_FILE   the case file of its arguments, one a line (with_arguments.sh)
+#   COMMAND_LINE_FILE  in place of the arguments, a file holding a Windows command line in UTF-8
+#                    (a 3-byte sequence may stand for a lone surrogate), which LAUNCHER starts
+#                    KESTRAV with
 #   EXPECTED_STATUS  the exit status it must return
 #   GOLDEN           the file standard output must equal byte for byte; nothing where unset
 #   STDOUT_FILE      where standard output goes instead, unread (such as /dev/full)
 #   CAPTURE          the path, less its ending, of the files the streams are caught in
-#   EXPECTED_STDERR_LINE  the one line standard error must hold; nothing where unset
+#   EXPECTED_STDERR_LINE  the one line standard error must hold; nothing where empty
 #   DOS_TEXT         true where the executable writes DOS text: the expected line feeds become
 #                    CR LF, and the banner's square (U+25A0 in the golden files) the byte 0xFE
 cmake_minimum_required(VERSION 3.25)
@@ -18,37 +19,21 @@ cmake_minimum_required(VERSION 3.25)
 if(NOT DEFINED STDOUT_FILE)
     set(STDOUT_FILE ${CAPTURE}.stdout)
 endif()
-
-# Each argument goes into the command as a bracket argument.
-include(${CMAKE_CURRENT_LIST_DIR}/bracket_argument.cmake)
-set(arguments "")
-set(at 1)
-while(at LESS CMAKE_ARGC AND NOT "${CMAKE_ARGV${at}}" STREQUAL "--")
-    math(EXPR at "${at} + 1")
-endwhile()
-math(EXPR at "${at} + 1")
-while(at LESS CMAKE_ARGC)
-    append_bracket_argument(arguments "${CMAKE_ARGV${at}}")
-    math(EXPR at "${at} + 1")
-endwhile()
-if(DEFINED COMMAND_LINE)
-    file(WRITE ${CAPTURE}.command-line "${COMMAND_LINE}")
-    set(arguments "")
-    append_bracket_argument(arguments "${CAPTURE}.command-line")
-    set(KESTRAV ${LAUNCHER} ${KESTRAV})
+set(command ${KESTRAV})
+if(DEFINED COMMAND_LINE_FILE)
+    set(command ${LAUNCHER} ${KESTRAV} ${COMMAND_LINE_FILE})
 endif()
-cmake_language(EVAL CODE "
-    execute_process(COMMAND \${EMULATOR} \${KESTRAV} ${arguments}
-        OUTPUT_FILE \${STDOUT_FILE} ERROR_FILE \${CAPTURE}.stderr
-        RESULT_VARIABLE actual_status)")
-
+execute_process(
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/with_arguments.sh ${ARGUMENTS_FILE} ${EMULATOR} ${command}
+    OUTPUT_FILE ${STDOUT_FILE} ERROR_FILE ${CAPTURE}.stderr
+    RESULT_VARIABLE actual_status)
 file(READ ${CAPTURE}.stderr actual_stderr HEX)
 set(expected_stdout "")
 if(DEFINED GOLDEN)
     file(READ "${GOLDEN}" expected_stdout)
 endif()
 set(expected_stderr "")
-if(DEFINED EXPECTED_STDERR_LINE)
+if(NOT EXPECTED_STDERR_LINE STREQUAL "")
     set(expected_stderr "${EXPECTED_STDERR_LINE}\n")
 endif()
 if(DOS_TEXT)
