@@ -4,17 +4,19 @@
 // error on standard error, and its exit status as this script's own.
 //   node run_in_dosbox_x.mjs CPUTYPE CAPT86.COM PROGRAM.COM [ARGUMENT...]
 // CPUTYPE is DOSBox-X's cputype (8086, 286, ...). The program runs through CAPT86.COM, which
-// catches both streams and the status in 8086 code. Each argument is passed as a DOS user would
-// type it, as command_tail.sh writes it. Exit status 125: the run tells nothing.
+// catches both streams and the status in 8086 code. The run's files are laid out by
+// lay_out_run.sh, as for DOSBox; each argument is passed as a DOS user would type it. Exit
+// status 125: the run tells nothing.
 //
 // That build of DOSBox-X now and then traps in its own code as a program ends, whatever the
 // program did; each run is a process of its own, tried again on exactly that trap and on
 // nothing else.
 
 import { spawnSync } from "node:child_process";
-import { readFileSync } from "node:fs";
+import { appendFileSync, mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
-import { dirname } from "node:path";
+import { tmpdir } from "node:os";
+import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 
 const TRAP = "null function or function signature mismatch";
@@ -69,14 +71,26 @@ function file(path, contents) {
   return { path, contents: new Uint8Array(contents) };
 }
 
-// The command tail, as command_tail.sh beside this file writes it for DOSBox too.
-function commandTail(args) {
-  const tail = spawnSync(fileURLToPath(new URL("command_tail.sh", import.meta.url)), args);
-  if (tail.status !== 0) {
-    process.stderr.write(tail.stderr);
-    process.exit(125);
+// The run's files, as lay_out_run.sh lays them out for both emulators; RUN.BAT ends by saying
+// it is done, which no program's output says.
+function layOut(capture, program, args) {
+  const folder = mkdtempSync(join(tmpdir(), "kestrav-dos-"));
+  try {
+    const laid = spawnSync(fileURLToPath(new URL("lay_out_run.sh", import.meta.url)), [
+      folder,
+      capture,
+      program,
+      ...args,
+    ]);
+    if (laid.status !== 0) {
+      process.stderr.write(laid.stderr);
+      process.exit(125);
+    }
+    appendFileSync(join(folder, "RUN.BAT"), `echo ${DONE}\r\n`);
+    return readdirSync(folder).map((name) => file(name, readFileSync(join(folder, name))));
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
   }
-  return tail.stdout;
 }
 
 async function runOnce(cputype, capture, program, ...args) {
@@ -100,15 +114,12 @@ async function runOnce(cputype, capture, program, ...args) {
     "[autoexec]",
     "mount c .",
     "c:",
-    "CAPT86.COM OUT.TXT ERR.TXT STATUS.TXT PROGRAM.COM TAIL.TXT",
-    `echo ${DONE}`,
+    "RUN.BAT",
     "",
   ].join("\n");
   const ci = await emulators.dosboxXNode([
     { dosboxConf, jsdosConf: { version: "8" } },
-    file("CAPT86.COM", readFileSync(capture)),
-    file("PROGRAM.COM", readFileSync(program)),
-    file("TAIL.TXT", commandTail(args)),
+    ...layOut(capture, program, args),
   ]);
   const finished = new Promise((resolve) => {
     ci.events().onStdout((message) => message.includes(DONE) && resolve(true));
