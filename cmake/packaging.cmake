@@ -1,27 +1,30 @@
-# The release tarball, one folder named like the file: the program, its manual page, the Linux
-# guide as README, the licence and the changelog (the release component); and for the release
-# files the Debian package and the RPM package of what the install rules install. The tarball
-# is named by the machine as the table of machines names it (the row of a cross build's
-# architecture, or the row of this machine's processor), or, on a machine the table has no row
-# for, by its processor.
-set(CPACK_GENERATOR TGZ)
+# The release files of a Unix build: the release tarball, one folder named like the file,
+# with the program, its manual page, the Linux guide as README, the licence and the changelog
+# (the release component); a static build's RPM package, and a Debian build's Debian package,
+# of what the install rules install, with the documents as each kind of distribution keeps
+# them: Debian the licence in its copyright file alone (the debian component) and the changelog
+# compressed, an RPM distribution the licence in a folder of licences and the changelog as it
+# stands (the rpm component). A file is named by the machine as the table of machines names it
+# (the row of a cross build's architecture, or the row of this machine's processor), or, on a
+# machine the table has no row for, by its processor.
 include(${PROJECT_SOURCE_DIR}/cmake/linux-machines.cmake)
 if(KESTRAV_DEBIAN_ARCH)
     kestrav_linux_machines(machine tarball WHERE debian=${KESTRAV_DEBIAN_ARCH})
+    set(debian_arch ${KESTRAV_DEBIAN_ARCH})
 else()
     kestrav_linux_machines(machine tarball WHERE processor=${CMAKE_SYSTEM_PROCESSOR})
+    kestrav_linux_machines(debian_arch debian WHERE processor=${CMAKE_SYSTEM_PROCESSOR})
     list(LENGTH machine rows)
     if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR NOT rows EQUAL 1)
         set(machine ${CMAKE_SYSTEM_PROCESSOR})
+        set(debian_arch "")
     endif()
 endif()
 string(TOLOWER "${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${machine}"
-    CPACK_PACKAGE_FILE_NAME)
+    KESTRAV_TARBALL_FOLDER)
 # The tarball's one folder, as the tests open it.
-set(KESTRAV_TARBALL_FOLDER ${CPACK_PACKAGE_FILE_NAME} PARENT_SCOPE)
-if(KESTRAV_DISTRIBUTION)
-    list(APPEND CPACK_GENERATOR DEB)
-endif()
+set(KESTRAV_TARBALL_FOLDER ${KESTRAV_TARBALL_FOLDER} PARENT_SCOPE)
+kestrav_release_file(${KESTRAV_TARBALL_FOLDER}.tar.gz TGZ COMPONENTS release AFTER documents)
 set(CPACK_PACKAGE_CONTACT "${KESTRAV_CREDIT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 # The extended description, in lines that an 80-column terminal shows whole.
@@ -34,7 +37,6 @@ the second.
 .
 Sizes from 0 to 2000 megabytes are accepted; anything else is refused with a
 message. The command has no options and reads nothing but its one argument.")
-set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -47,8 +49,16 @@ if(CMAKE_CROSSCOMPILING AND KESTRAV_DEBIAN_ARCH)
         "The folders of the target's own shared libraries, as tools/target_libraries.sh prints them")
     set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${KESTRAV_DEBIAN_ARCH})
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${KESTRAV_TARGET_LIBRARIES})
-    if(NOT KESTRAV_TARGET_LIBRARIES)
-        set(CPACK_GENERATOR TGZ)
+endif()
+if(KESTRAV_DISTRIBUTION AND NOT KESTRAV_STATIC AND debian_arch
+    AND (NOT CMAKE_CROSSCOMPILING OR KESTRAV_TARGET_LIBRARIES))
+    kestrav_release_file(${PROJECT_NAME}_${PROJECT_VERSION}_${debian_arch}.deb DEB
+        COMPONENTS Unspecified changelog debian AFTER documents)
+    # The source archive, for packagers, made by the native Debian build from its checkout.
+    find_program(KESTRAV_GIT git)
+    if(NOT CMAKE_CROSSCOMPILING AND KESTRAV_GIT AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
+        kestrav_release_file(${PROJECT_NAME}-${PROJECT_VERSION}.tar.gz SOURCE
+            FROM ${PROJECT_SOURCE_DIR} USING ${KESTRAV_GIT} ${KESTRAV_GZIP})
     endif()
 endif()
 # The RPM package, for any RPM distribution: it is made of the static program, which needs no
@@ -84,8 +94,9 @@ set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${KESTRAV_CREDIT}
 %define clamp_mtime_to_source_date_epoch 1
 %define _binary_payload w9.xzdio
 %define _build_id_links none")
-# The Debian package takes the copyright file in place of the LICENSE, and the RPM package the
-# changelog as it stands, where the others have it compressed (package_contents.cmake).
-set(CPACK_KESTRAV_BUILD_DIR ${PROJECT_BINARY_DIR})
-set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_contents.cmake)
-include(CPack)
+if(KESTRAV_STATIC AND KESTRAV_DISTRIBUTION AND NOT KESTRAV_RPM_ARCH STREQUAL "-")
+    kestrav_release_file(
+        ${PROJECT_NAME}-${PROJECT_VERSION}-${CPACK_RPM_PACKAGE_RELEASE}.${KESTRAV_RPM_ARCH}.rpm RPM
+        COMPONENTS Unspecified rpm AFTER documents)
+endif()
+kestrav_pack(ON)

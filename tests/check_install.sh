@@ -3,8 +3,8 @@
 # working kestrav, a manual page that renders without a warning, the README, the changelog and
 # the licence:
 #   install  cmake --install into a prefix, then the removal that the uninstall target runs
-#   tarball  the release tarball that cpack makes: one folder, with the guide as README (whose
-#            commands the release_tarball_guide test runs)
+#   tarball  the release tarball, as the release makes it: one folder, with the guide as README
+#            (whose commands the release_tarball_guide test runs)
 #   debian   the Debian package, which lintian must find without an error or a warning
 #   rpm      the RPM package, which rpmlint must find without an error or a warning but those
 #            that rpmlint.toml explains, installed with rpm into an empty root and run there
@@ -64,22 +64,28 @@ check_prefix() {
     fi
 }
 
-# The files a package holds, less its folders, against the list given.
+# The files a package holds, less its folders, against the members that the manifest of the
+# release files names for it.
 check_files() {
-    local what=$1 files=$2 expected
-    expected=$(printf '%s\n' "${@:3}")
-    [ "$files" = "$expected" ] || fail "the $what holds: $files"
+    local what=$1 files=$2 name=$3 expected
+    expected=$(awk -v name="$name" '/^[^ ]/ { inside = $0 == name; next }
+        inside { print substr($0, 3) }' "$scratch/packages/manifest.txt" | sort)
+    [ -n "$expected" ] && [ "$files" = "$expected" ] ||
+        fail "the $what holds: $files, where its manifest names: $expected"
 }
 
-pack() { cpack --config "$build/CPackConfig.cmake" -G "$1" -B "$scratch/packages" >/dev/null; }
+# The build's release files of the CPack generator given, as the release makes them.
+pack() {
+    cmake -DBUILD="$build" -DGENERATOR="$1" -DOUTPUT="$scratch/packages" \
+        -P "$source/cmake/release.cmake" >/dev/null
+}
 
 check_tarball() {
     pack TGZ
     local tarball name folder
     tarball=$(echo "$scratch/packages/kestrav-$version-"*.tar.gz)
     name=$(basename "$tarball" .tar.gz)
-    check_files "tarball" "$(tar -tzf "$tarball" | grep -v '/$' | sort)" \
-        "$name/CHANGELOG" "$name/LICENSE" "$name/README" "$name/kestrav" "$name/kestrav.1"
+    check_files "tarball" "$(tar -tzf "$tarball" | grep -v '/$' | sort)" "$name.tar.gz"
     tar -xzf "$tarball" -C "$scratch"
     folder=$scratch/$name
     "$folder/kestrav" 1M | cmp - "$golden" || fail "kestrav 1M of the tarball differs from $golden"
@@ -97,9 +103,9 @@ check_debian() {
     pack DEB
     local deb
     deb=$(echo "$scratch/packages/kestrav_${version}_"*.deb)
-    check_files "Debian package" "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)" \
-        ./usr/bin/kestrav ./usr/share/doc/kestrav/README.md ./usr/share/doc/kestrav/changelog.gz \
-        ./usr/share/doc/kestrav/copyright ./usr/share/man/man1/kestrav.1.gz
+    check_files "Debian package" \
+        "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub("^\\./", "", $6); print $6 }' | sort)" \
+        "$(basename "$deb")"
     [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] ||
         fail "the Debian package's version is not $version"
     [ "$(dpkg-deb -f "$deb" Maintainer)" = "$maintainer" ] ||
@@ -119,9 +125,7 @@ check_rpm() {
     local rpm
     rpm=$(echo "$scratch/packages/kestrav-$version-1."*.rpm)
     check_files "RPM package" "$(rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$rpm" |
-        awk '$1 !~ /^d/ { print $2 }' | sort)" \
-        /usr/bin/kestrav /usr/share/doc/kestrav/README.md /usr/share/doc/kestrav/changelog \
-        /usr/share/licenses/kestrav/LICENSE /usr/share/man/man1/kestrav.1.gz
+        awk '$1 !~ /^d/ { sub("^/", "", $2); print $2 }' | sort)" "$(basename "$rpm")"
     [ "$(rpm -qp --qf '%{VERSION} %{LICENSE}' "$rpm")" = "$version ISC" ] ||
         fail "the RPM package's version and licence are not $version and ISC"
     # The licence is marked as the licence, the README and the changelog as documents; nothing

@@ -31,8 +31,9 @@ if [ "$generator" = packed ]; then
     cp "$build" "$scratch/packed/"
     cp "$build" "$scratch/unpacked/"
 else
-    cpack --config "$build/CPackConfig.cmake" -G "$generator" -B "$scratch/packed" \
-        >"$scratch/log" 2>&1 || { cat "$scratch/log"; fail "cpack -G $generator fails"; }
+    cmake -DBUILD="$build" -DGENERATOR="$generator" -DOUTPUT="$scratch/packed" \
+        -P "$(dirname "$0")/../cmake/release.cmake" >"$scratch/log" 2>&1 ||
+        { cat "$scratch/log"; fail "packing the $generator release files fails"; }
 fi
 for archive in "$scratch/packed"/*.zip "$scratch/packed"/*.tar.gz "$scratch/packed"/*.tgz; do
     [ -f "$archive" ] || continue

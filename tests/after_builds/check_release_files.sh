@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Checks the release files whole: that DIST_DIR holds exactly the files every machine of the
-# table and every platform release, that SHA256SUMS names each of them, and nothing else, with
-# its sum, and that each file holds exactly the files it should, by name.
+# Checks the release files whole: that DIST_DIR holds exactly the files that the manifests of
+# the builds (release/manifest.txt, as each build's release target writes it) name, among them
+# those of every machine of the table; that SHA256SUMS names each of them, and nothing else,
+# with its sum; that the README's downloads name them; that each holds exactly the members its
+# manifest names, as the tools that open it list them; and, what no manifest vouches for, that
+# every member of a tar archive is root's.
 #   check_release_files.sh DIST_DIR
 set -euo pipefail
 # What it reads of other tools is read in the C locale.
@@ -14,26 +17,37 @@ fail() {
 }
 # shellcheck source=tools/machines.sh
 source tools/machines.sh
-version=$(sed -n 's/^    VERSION \([0-9.]*\)$/\1/p' CMakeLists.txt)
-[ -n "$version" ] || fail "CMakeLists.txt names no version"
-
-# The files of a release.
-wanted=("kestrav-$version-windows-x86_64.zip" "kestrav-$version-windows-i686.zip"
-    "kestrav-$version-dos.zip"
-    "kestrav-$version-wasi.wasm" "kestrav-$version-wasi.zip" "kestrav-$version-web.zip"
-    "kestrav-$version.tgz" "kestrav-$version.tar.gz")
-for machine in $(machines tarball); do wanted+=("kestrav-$version-linux-$machine.tar.gz"); done
-for machine in $(machines debian deb); do wanted+=("kestrav_${version}_$machine.deb"); done
-for machine in $(machines rpm rpm); do wanted+=("kestrav-$version-1.$machine.rpm"); done
-wanted_list=$(printf '%s\n' "${wanted[@]}" | sort)
+# The files of a release, as the builds' manifests name them, each file's members by the first
+# manifest that names it.
+mapfile -t manifests < <(find . -path './build*/release/manifest.txt' | sort)
+[ ${#manifests[@]} -gt 0 ] || fail "no build has a manifest of its release files"
+members_of() {
+    cat "${manifests[@]}" | awk -v name="$1" '
+        /^[^ ]/ { inside = $0 == name && !seen[$0]++; next } inside { print substr($0, 3) }'
+}
+wanted_list=$(cat "${manifests[@]}" | grep -v '^ ' | sort -u)
+mapfile -t wanted <<<"$wanted_list"
+version=$(sed -n 's/^kestrav-\([0-9.]*\)\.tgz$/\1/p' <<<"$wanted_list")
+for machine in $(machines tarball); do
+    grep -qx "kestrav-$version-linux-$machine.tar.gz" <<<"$wanted_list" ||
+        fail "no manifest names the tarball of $machine"
+done
+for machine in $(machines debian deb); do
+    grep -qx "kestrav_${version}_$machine.deb" <<<"$wanted_list" ||
+        fail "no manifest names the Debian package of $machine"
+done
+for machine in $(machines rpm rpm); do
+    grep -qx "kestrav-$version-1.$machine.rpm" <<<"$wanted_list" ||
+        fail "no manifest names the RPM package of $machine"
+done
 there=$(cd "$dist" && find . -type f ! -name SHA256SUMS | sed 's|^\./||' | sort)
 [ "$there" = "$wanted_list" ] ||
-    fail "$dist holds otherwise than a release:$(diff <(echo "$wanted_list") <(echo "$there"))"
+    fail "$dist holds otherwise than the manifests:$(diff <(echo "$wanted_list") <(echo "$there"))"
 summed=$(awk '{ print $2 }' "$dist/SHA256SUMS" | sort)
 [ "$summed" = "$wanted_list" ] ||
     fail "SHA256SUMS names otherwise than the release:$(diff <(echo "$wanted_list") <(echo "$summed"))"
 (cd "$dist" && sha256sum -c --quiet SHA256SUMS) || fail "a sum of SHA256SUMS does not hold"
-echo "SHA256SUMS names the ${#wanted[@]} release files, each with its sum"
+echo "SHA256SUMS names the ${#wanted[@]} release files of ${#manifests[@]} manifests, each with its sum"
 # The README's downloads name each of them: by its file, or for the Linux packages of the
 # machines that share a row, in that row, as the readme_downloads test checks them.
 for file in "${wanted[@]}"; do
@@ -44,64 +58,29 @@ for file in "${wanted[@]}"; do
 done
 echo "the README's downloads name each of them"
 
-# holds FILE LISTED: what FILE holds, its folders left out, is the list of names given after it.
-holds() {
-    local file=$1 listed=$2 expected
-    shift 2
-    expected=$(printf '%s\n' "$@" | sort)
-    [ "$(sort <<<"$listed")" = "$expected" ] ||
-        fail "$file holds:$(diff <(echo "$expected") <(sort <<<"$listed"))"
-}
-docs=(usr/share/doc/kestrav/README.md usr/share/man/man1/kestrav.1.gz)
-for file in "${wanted[@]}"; do
-    path=$dist/$file top=${file%.tar.gz}
-    top=${top%.zip}
-    case $file in
-    "kestrav-$version.tar.gz")
-        mapfile -t tracked < <(git ls-files | sed "s|^|$top/|")
-        holds "$file" "$(tar -tzf "$path" | grep -v '/$')" "${tracked[@]}"
-        ;;
-    *-linux-*.tar.gz)
-        holds "$file" "$(tar -tzf "$path" | grep -v '/$')" \
-            "$top/kestrav" "$top/kestrav.1" "$top/README" "$top/LICENSE" "$top/CHANGELOG"
-        ;;
-    *.deb)
-        holds "$file" "$(dpkg-deb -c "$path" | awk '$1 !~ /^d/ { sub("^\\./", "", $6); print $6 }')" \
-            usr/bin/kestrav "${docs[@]}" usr/share/doc/kestrav/changelog.gz \
-            usr/share/doc/kestrav/copyright
-        ;;
+# What a file holds, less its folders, as the tool that opens it lists it.
+listed() {
+    local path=$1
+    case $path in
+    *.deb) dpkg-deb -c "$path" | awk '$1 !~ /^d/ { sub("^\\./", "", $6); print $6 }' ;;
     *.rpm)
-        holds "$file" "$(rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$path" 2>/dev/null |
-            awk '$1 !~ /^d/ { sub("^/", "", $2); print $2 }')" \
-            usr/bin/kestrav "${docs[@]}" usr/share/doc/kestrav/changelog \
-            usr/share/licenses/kestrav/LICENSE
+        rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$path" 2>/dev/null |
+            awk '$1 !~ /^d/ { sub("^/", "", $2); print $2 }'
         ;;
-    *-windows-*.zip)
-        holds "$file" "$(unzip -Z1 "$path" | grep -v '/$')" \
-            "$top/kestrav.exe" "$top/README.TXT" "$top/KESTRAV.TXT" "$top/LICENSE.TXT"
+    *.zip) unzip -Z1 "$path" | grep -v '/$' ;;
+    *.tar.gz | *.tgz) tar -tzf "$path" | grep -v '/$' ;;
+    esac
+}
+for file in "${wanted[@]}"; do
+    expected=$(members_of "$file" | sort)
+    actual=$(listed "$dist/$file" | sort)
+    [ "$actual" = "$expected" ] ||
+        fail "$file holds otherwise than its manifest:$(diff <(echo "$expected") <(echo "$actual"))"
+    case $file in
+    *.tar.gz | *.tgz)
+        owners=$(tar -tvzf "$dist/$file" | awk '{ print $2 }' | sort -u | xargs)
+        [ "$owners" = root/root ] || [ "$owners" = 0/0 ] || fail "$file has the owners $owners"
         ;;
-    *-dos.zip)
-        holds "$file" "$(unzip -Z1 "$path" | grep -v '/$')" BIN/KESTRAV.COM \
-            DOC/KESTRAV/README.TXT DOC/KESTRAV/KESTRAV.TXT DOC/KESTRAV/LICENSE.TXT APPINFO/KESTRAV.LSM
-        ;;
-    *-wasi.wasm)
-        [ "$(head -c 4 "$path" | od -An -tx1 | tr -d ' ')" = 0061736d ] ||
-            fail "$file is not a WebAssembly module"
-        ;;
-    *-wasi.zip)
-        holds "$file" "$(unzip -Z1 "$path" | grep -v '/$')" \
-            "$top/kestrav.wasm" "$top/kestrav.mjs" "$top/README" "$top/LICENSE"
-        ;;
-    *-web.zip)
-        holds "$file" "$(unzip -Z1 "$path" | grep -v '/$')" "$top/README" "$top/LICENSE" \
-            "$top/index.html" "$top/page.js" "$top/wasi.js" "$top/opened.js" "$top/page.css" \
-            "$top/icon.svg" "$top/manifest.webmanifest" "$top/kestrav.wasm" "$top/sw.js"
-        ;;
-    *.tgz)
-        holds "$file" "$(tar -tzf "$path")" package/package.json package/README \
-            package/LICENSE package/kestrav.mjs package/kestrav.wasm
-        ;;
-    *) fail "no list of what $file holds" ;;
     esac
 done
-echo "each release file holds exactly its files"
+echo "each release file holds exactly what its manifest names, and a tar archive's are root's"

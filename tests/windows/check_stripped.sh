@@ -5,8 +5,9 @@
 set -euo pipefail
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch" || true' EXIT
-cpack --config "$1/CPackConfig.cmake" -G ZIP -B "$scratch" >"$scratch/log" 2>&1 ||
-    { cat "$scratch/log"; echo "FAIL: cpack -G ZIP fails"; exit 1; }
+cmake -DBUILD="$1" -DGENERATOR=ZIP -DOUTPUT="$scratch" \
+    -P "$(dirname "$0")/../../cmake/release.cmake" >"$scratch/log" 2>&1 ||
+    { cat "$scratch/log"; echo "FAIL: packing the zip fails"; exit 1; }
 unzip -q "$scratch"/*.zip -d "$scratch/unpacked"
 program=$(find "$scratch/unpacked" -name kestrav.exe)
 [ -f "$program" ] || { echo "FAIL: the zip holds no kestrav.exe"; exit 1; }
