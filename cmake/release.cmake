@@ -86,8 +86,9 @@ foreach(entry IN LISTS KESTRAV_RELEASE_FILES)
         members(${into}/${name} files)
     else()
         # rpmbuild cannot work in a path that holds a blank, which the build's may: each file is
-        # packed in a scratch folder of its own.
-        string(RANDOM LENGTH 12 tag)
+        # packed in a scratch folder of its own, named by where it goes, so that packings side
+        # by side never share one.
+        string(MD5 tag "${into}/${name}")
         set(scratch /tmp/kestrav-release-${tag})
         if(DEFINED ENV{TMPDIR} AND NOT "$ENV{TMPDIR}" MATCHES " ")
             set(scratch $ENV{TMPDIR}/kestrav-release-${tag})
