@@ -106,6 +106,7 @@ foreach(entry IN LISTS KESTRAV_RELEASE_FILES)
             set(named -D "CPACK_PACKAGE_FILE_NAME=${stem}"
                 -D "CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY=${one_folder}")
         endif()
+        file(REMOVE_RECURSE ${scratch})
         execute_process(
             COMMAND ${CMAKE_CPACK_COMMAND} --config ${BUILD}/CPackConfig.cmake -G ${generator}
                 -B ${scratch} -D "CPACK_COMPONENTS_ALL=${components}"
