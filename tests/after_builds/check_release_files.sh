@@ -28,18 +28,19 @@ members_of() {
 wanted_list=$(cat "${manifests[@]}" | grep -v '^ ' | sort -u)
 mapfile -t wanted <<<"$wanted_list"
 version=$(sed -n 's/^kestrav-\([0-9.]*\)\.tgz$/\1/p' <<<"$wanted_list")
-for machine in $(machines tarball); do
-    grep -qx "kestrav-$version-linux-$machine.tar.gz" <<<"$wanted_list" ||
-        fail "no manifest names the tarball of $machine"
-done
-for machine in $(machines debian deb); do
-    grep -qx "kestrav_${version}_$machine.deb" <<<"$wanted_list" ||
-        fail "no manifest names the Debian package of $machine"
-done
-for machine in $(machines rpm rpm); do
-    grep -qx "kestrav-$version-1.$machine.rpm" <<<"$wanted_list" ||
-        fail "no manifest names the RPM package of $machine"
-done
+# Each machine of the table has its files: the column that names it in the file, the column it
+# must have a value in, and the file's name.
+while read -r column having file; do
+    for machine in $(machines "$column" "${having#-}"); do
+        # shellcheck disable=SC2059 # the table's name is the format
+        name=$(printf "$file" "$version" "$machine")
+        grep -qx "$name" <<<"$wanted_list" || fail "no manifest names $name"
+    done
+done <<'TABLE'
+tarball -   kestrav-%s-linux-%s.tar.gz
+debian  deb kestrav_%s_%s.deb
+rpm     rpm kestrav-%s-1.%s.rpm
+TABLE
 there=$(cd "$dist" && find . -type f ! -name SHA256SUMS | sed 's|^\./||' | sort)
 [ "$there" = "$wanted_list" ] ||
     fail "$dist holds otherwise than the manifests:$(diff <(echo "$wanted_list") <(echo "$there"))"
