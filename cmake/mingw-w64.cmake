@@ -2,14 +2,17 @@
 # KESTRAV_WINDOWS_ARCH (a cache variable: x86_64, where it is not set, or i686), linked
 # statically so that it runs on its own, and runs what the build runs (the tests) under Wine:
 # its 64-bit loader for x86_64, its 32-bit one for i686, each as Debian installs it.
+# KESTRAV_WINDOWS_PROCESSOR is the processor as Windows names it, in the program's manifest.
 if(NOT KESTRAV_WINDOWS_ARCH)
     set(KESTRAV_WINDOWS_ARCH x86_64)
 endif()
 if(KESTRAV_WINDOWS_ARCH STREQUAL "x86_64")
     set(wine wine64)
+    set(KESTRAV_WINDOWS_PROCESSOR amd64)
     set(KESTRAV_EMULATOR_PACKAGE wine64)
 elseif(KESTRAV_WINDOWS_ARCH STREQUAL "i686")
     set(wine wine)
+    set(KESTRAV_WINDOWS_PROCESSOR x86)
     set(KESTRAV_EMULATOR_PACKAGE wine32:i386)
 else()
     message(FATAL_ERROR "KESTRAV_WINDOWS_ARCH is x86_64 or i686, not ${KESTRAV_WINDOWS_ARCH}")

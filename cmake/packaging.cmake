@@ -1,12 +1,12 @@
-# The release files of a Unix build: the release tarball, one folder named like the file,
-# with the program, its manual page, the Linux guide as README, the licence and the changelog
-# (the release component); a static build's RPM package, and a Debian build's Debian package,
-# of what the install rules install, with the documents as each kind of distribution keeps
-# them: Debian the licence in its copyright file alone (the debian component) and the changelog
-# compressed, an RPM distribution the licence in a folder of licences and the changelog as it
-# stands (the rpm component). A file is named by the machine as the table of machines names it
-# (the row of a cross build's architecture, or the row of this machine's processor), or, on a
-# machine the table has no row for, by its processor.
+# The release files of a Unix build: a static build's release tarball, one folder named like the
+# file, with the program, its manual page, the Linux guide as README, the licence and the
+# changelog (the release component), and its RPM package; a Debian build's Debian package; each
+# package of what the install rules install, with the documents as each kind of distribution
+# keeps them: Debian the licence in its copyright file alone (the debian component) and the
+# changelog compressed, an RPM distribution the licence in a folder of licences and the
+# changelog as it stands (the rpm component). A file is named by the machine as the table of
+# machines names it (the row of a cross build's architecture, or the row of this machine's
+# processor), or, on a machine the table has no row for, by its processor.
 include(${PROJECT_SOURCE_DIR}/cmake/linux-machines.cmake)
 if(KESTRAV_DEBIAN_ARCH)
     kestrav_linux_machines(machine tarball WHERE debian=${KESTRAV_DEBIAN_ARCH})
@@ -20,11 +20,13 @@ else()
         set(debian_arch "")
     endif()
 endif()
-string(TOLOWER "${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${machine}"
-    KESTRAV_TARBALL_FOLDER)
-# The tarball's one folder, as the tests open it.
-set(KESTRAV_TARBALL_FOLDER ${KESTRAV_TARBALL_FOLDER} PARENT_SCOPE)
-kestrav_release_file(${KESTRAV_TARBALL_FOLDER}.tar.gz TGZ COMPONENTS release AFTER documents)
+# The program, linked statically, runs on any system of its machine, which the tarball serves.
+if(KESTRAV_STATIC)
+    string(TOLOWER "${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${machine}" tarball)
+    kestrav_release_file(${tarball}.tar.gz TGZ COMPONENTS release AFTER documents
+        MEMBERS {folder}/kestrav {folder}/kestrav.1 {folder}/README {folder}/LICENSE
+            {folder}/CHANGELOG)
+endif()
 set(CPACK_PACKAGE_CONTACT "${KESTRAV_CREDIT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 # The extended description, in lines that an 80-column terminal shows whole.
@@ -52,10 +54,17 @@ if(CMAKE_CROSSCOMPILING AND KESTRAV_DEBIAN_ARCH)
 endif()
 if(KESTRAV_DISTRIBUTION AND NOT KESTRAV_STATIC AND debian_arch
     AND (NOT CMAKE_CROSSCOMPILING OR KESTRAV_TARGET_LIBRARIES))
+    # CPack's package is made again with dpkg-deb, which counts its size as Debian does
+    # (cmake/deb_installed_size.cmake).
+    find_program(KESTRAV_DPKG_DEB dpkg-deb REQUIRED)
     kestrav_release_file(${PROJECT_NAME}_${PROJECT_VERSION}_${debian_arch}.deb DEB
-        COMPONENTS Unspecified changelog debian AFTER documents)
+        COMPONENTS Unspecified changelog debian USING ${KESTRAV_DPKG_DEB} AFTER documents
+        MEMBERS usr/bin/kestrav usr/share/doc/kestrav/README.md
+            usr/share/doc/kestrav/changelog.gz usr/share/doc/kestrav/copyright
+            usr/share/man/man1/kestrav.1.gz)
     # The source archive, for packagers, made by the native Debian build from its checkout.
     find_program(KESTRAV_GIT git)
+    find_program(KESTRAV_GZIP gzip REQUIRED)
     if(NOT CMAKE_CROSSCOMPILING AND KESTRAV_GIT AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
         kestrav_release_file(${PROJECT_NAME}-${PROJECT_VERSION}.tar.gz SOURCE
             FROM ${PROJECT_SOURCE_DIR} USING ${KESTRAV_GIT} ${KESTRAV_GZIP})
@@ -97,6 +106,8 @@ set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${KESTRAV_CREDIT}
 if(KESTRAV_STATIC AND KESTRAV_DISTRIBUTION AND NOT KESTRAV_RPM_ARCH STREQUAL "-")
     kestrav_release_file(
         ${PROJECT_NAME}-${PROJECT_VERSION}-${CPACK_RPM_PACKAGE_RELEASE}.${KESTRAV_RPM_ARCH}.rpm RPM
-        COMPONENTS Unspecified rpm AFTER documents)
+        COMPONENTS Unspecified rpm AFTER documents
+        MEMBERS usr/bin/kestrav usr/share/doc/kestrav/README.md usr/share/doc/kestrav/changelog
+            usr/share/licenses/kestrav/LICENSE usr/share/man/man1/kestrav.1.gz)
 endif()
 kestrav_pack(ON)

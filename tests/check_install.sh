@@ -64,28 +64,30 @@ check_prefix() {
     fi
 }
 
-# The files a package holds, less its folders, against the members that the manifest of the
-# release files names for it.
-check_files() {
-    local what=$1 files=$2 name=$3 expected
-    expected=$(awk -v name="$name" '/^[^ ]/ { inside = $0 == name; next }
-        inside { print substr($0, 3) }' "$scratch/packages/manifest.txt" | sort)
-    [ -n "$expected" ] && [ "$files" = "$expected" ] ||
-        fail "the $what holds: $files, where its manifest names: $expected"
-}
-
-# The build's release files of the CPack generator given, as the release makes them.
+# The build's release file of the CPack generator given, as the release makes it, in packages/
+# of the scratch folder; sets packed to its path and expected to its packing list, as the
+# manifest the release writes beside it gives them.
 pack() {
     cmake -DBUILD="$build" -DGENERATOR="$1" -DOUTPUT="$scratch/packages" \
         -P "$source/cmake/release.cmake" >/dev/null
+    local manifest=$scratch/packages/manifest.txt
+    packed=$scratch/packages/$(grep -v '^ ' "$manifest")
+    expected=$(sed -n 's/^  //p' "$manifest" | sort)
+}
+
+# The files a package holds, less its folders, as the tool that opens it lists them, against
+# its packing list.
+check_files() {
+    local what=$1 files=$2
+    [ -n "$expected" ] && [ "$files" = "$expected" ] ||
+        fail "the $what holds: $files, where its packing list names: $expected"
 }
 
 check_tarball() {
     pack TGZ
-    local tarball name folder
-    tarball=$(echo "$scratch/packages/kestrav-$version-"*.tar.gz)
+    local tarball=$packed name folder
     name=$(basename "$tarball" .tar.gz)
-    check_files "tarball" "$(tar -tzf "$tarball" | grep -v '/$' | sort)" "$name.tar.gz"
+    check_files "tarball" "$(tar -tzf "$tarball" | grep -v '/$' | sort)"
     tar -xzf "$tarball" -C "$scratch"
     folder=$scratch/$name
     "$folder/kestrav" 1M | cmp - "$golden" || fail "kestrav 1M of the tarball differs from $golden"
@@ -101,11 +103,9 @@ check_tarball() {
 
 check_debian() {
     pack DEB
-    local deb
-    deb=$(echo "$scratch/packages/kestrav_${version}_"*.deb)
+    local deb=$packed
     check_files "Debian package" \
-        "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub("^\\./", "", $6); print $6 }' | sort)" \
-        "$(basename "$deb")"
+        "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub("^\\./", "", $6); print $6 }' | sort)"
     [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] ||
         fail "the Debian package's version is not $version"
     [ "$(dpkg-deb -f "$deb" Maintainer)" = "$maintainer" ] ||
@@ -122,10 +122,9 @@ check_debian() {
 
 check_rpm() {
     pack RPM
-    local rpm
-    rpm=$(echo "$scratch/packages/kestrav-$version-1."*.rpm)
+    local rpm=$packed
     check_files "RPM package" "$(rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$rpm" |
-        awk '$1 !~ /^d/ { sub("^/", "", $2); print $2 }' | sort)" "$(basename "$rpm")"
+        awk '$1 !~ /^d/ { sub("^/", "", $2); print $2 }' | sort)"
     [ "$(rpm -qp --qf '%{VERSION} %{LICENSE}' "$rpm")" = "$version ISC" ] ||
         fail "the RPM package's version and licence are not $version and ISC"
     # The licence is marked as the licence, the README and the changelog as documents; nothing

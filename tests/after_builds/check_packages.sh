@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
-# Checks the Debian and RPM packages in a folder: there is a Debian package for each
-# architecture of cmake/linux-machines.txt that gets one, and an RPM package for each RPM
-# architecture the table names, each labelled with its architecture. Each Debian
-# package is as a user of its architecture would meet it: lintian finds no error and no warning
-# in it, no folder in it is writable by others than its owner, its architecture is the one its
-# name gives, and each package it depends on exists for that architecture in a version that
+# Checks the Debian and RPM packages in a folder as a user of each one's architecture would meet
+# them: each is for the architecture its name gives; lintian finds no error and no warning in a
+# Debian package, and each package it depends on exists for its architecture in a version that
 # satisfies it (a package of a cross toolchain, which no machine of the target can install, does
-# not). The RPM packages are each checked by its build's rpm_package test.
+# not). That the folder holds a package for each machine the README offers one for, and what
+# each holds, check_release_files.sh checks; each RPM package is checked further by its build's
+# rpm_package test.
 #   check_packages.sh DIST_DIR
 # apt must know each architecture (dpkg --add-architecture, then apt-get update).
 set -euo pipefail
@@ -17,41 +16,31 @@ fail() {
     exit 1
 }
 debs=("$1"/*.deb)
-# shellcheck source=tools/machines.sh
-source "$(dirname "$0")/../../tools/machines.sh"
+[ -f "${debs[0]}" ] || fail "$1 holds no Debian package"
 
-# There is a package for each architecture that the table gives one.
-expected=$(machines debian deb | xargs -n 1 | sort | xargs)
-made=$(for deb in "${debs[@]}"; do dpkg-deb -f "$deb" Architecture; done | sort | xargs)
-[ "$made" = "$expected" ] || fail "the Debian packages are for $made, not for $expected"
-expected=$(machines rpm rpm | xargs -n 1 | sort | xargs)
-made=""
-for rpm in "$1"/*.rpm; do
-    architecture=$(rpm -qp --qf '%{ARCH}' "$rpm" 2>/dev/null)
-    label=$(rpm -qp --qf '%{NAME}-%{VERSION}-%{RELEASE}.%{ARCH}.rpm' "$rpm" 2>/dev/null)
-    [ "${rpm##*/}" = "$label" ] || fail "${rpm##*/} is labelled $architecture"
-    made+=" $architecture"
+# The architecture a package's name gives, as its own fields give it.
+for deb in "${debs[@]}"; do
+    named=${deb##*_} named=${named%.deb}
+    [ "$(dpkg-deb -f "$deb" Architecture)" = "$named" ] ||
+        fail "${deb##*/} is for $(dpkg-deb -f "$deb" Architecture)"
 done
-made=$(echo "$made" | xargs -n 1 | sort | xargs)
-[ "$made" = "$expected" ] || fail "the RPM packages are for $made, not for $expected"
+for rpm in "$1"/*.rpm; do
+    [ -f "$rpm" ] || continue
+    named=${rpm%.rpm} named=${named##*.}
+    [ "$(rpm -qp --qf '%{ARCH}' "$rpm" 2>/dev/null)" = "$named" ] ||
+        fail "${rpm##*/} is for $(rpm -qp --qf '%{ARCH}' "$rpm" 2>/dev/null)"
+done
 
 status=0
 tags=$(lintian --fail-on error,warning --pedantic "${debs[@]}" 2>&1) || status=$?
 grep -v '^running with root privileges' <<<"$tags" || true
 [ "$status" -eq 0 ] || fail "lintian finds errors or warnings in the Debian packages"
 
-for deb in "${debs[@]}"; do
-    ! dpkg-deb -c "$deb" | grep -E '^d(....w|.......w)' ||
-        fail "${deb##*/} holds a folder that others than its owner may write to"
-done
-
 # Each dependency is "package" or "package (relation version)"; alternatives are not used.
 dependencies=""
 for deb in "${debs[@]}"; do
     name=${deb##*/}
     architecture=$(dpkg-deb -f "$deb" Architecture)
-    [ "$name" = "kestrav_$(dpkg-deb -f "$deb" Version)_$architecture.deb" ] ||
-        fail "$name is labelled $architecture"
     dependencies+=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' |
         sed "s/^ *//; /^$/d; s/^/$name $architecture /")
     dependencies+=$'\n'

@@ -18,8 +18,10 @@ build_and_run=$(grep -x 'cmake --preset release && .*' README.md)
 test_all=$(grep -x 'cmake --workflow --preset test' README.md)
 [ -n "$build_and_run" ] && [ -n "$test_all" ] ||
     { echo "FAIL: the README shows no command to build and run kestrav, or to test it"; exit 1; }
-if ! tests/without_programs.sh git -- bash -c "cd \"\$1\" && $build_and_run && $test_all" \
-    bash "$tree" >"$scratch/log" 2>&1; then
+# The commands run only where git is out of reach, which they make sure of first.
+unreached='! command -v git >/dev/null || { echo "FAIL: git is within reach"; exit 1; }'
+if ! tests/without_programs.sh git -- bash -c "$unreached && cd \"\$1\" && $build_and_run &&
+    $test_all" bash "$tree" >"$scratch/log" 2>&1; then
     cat "$scratch/log"
     echo "FAIL: the README's commands fail in the source archive's tree"
     exit 1
