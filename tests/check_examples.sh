@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Checks what the README and the manual page show of the program against what it writes: the
-# README's example (`$ kestrav 1M` and the lines after it), and the manual's example, its
-# refusal and its usage banner, as the page's source (after the build's configure) shows them
-# between .EX and .EE.
+# Checks every example the README and the manual page show of the program against what it
+# writes, and fails where a text shows none, or one it cannot read: in the README, each block
+# that begins with `$ kestrav ARGUMENTS`, the lines after it; in the manual page's source (after
+# the build's configure), each block between .EX and .EE, as groff shows it: one that begins with
+# the prompt and kestrav ARGUMENTS, the lines after it; the refusal, which the program writes after
+# an empty line; or the usage text's banner.
 #   check_examples.sh KESTRAV README.md KESTRAV.1
 set -euo pipefail
 program=$1 readme=$2 page=$3
@@ -17,25 +19,46 @@ compare() {
         failures=$((failures + 1))
     fi
 }
-
-# The README's block that begins with the command.
-shown=$(awk '/^```/ { inside = 0 } inside { print } /^\$ kestrav 1M$/ { inside = 1 }' "$readme")
-compare "the README's kestrav 1M" "$shown" "$("$program" 1M)"
-
-# The manual's examples, each block of lines between .EX and .EE, numbered from 1, as groff
-# reads them: \*[prompt] is the prompt, \[u25A0] the square.
-block() {
-    awk -v wanted="$1" '/^\.EE$/ { inside = 0 } inside && count == wanted { print }
-        /^\.EX$/ { inside = 1; ++count }' "$page" | sed 's/\\\[u25A0\]/■/g'
+# What the program writes for the arguments given, as words.
+writes() {
+    # shellcheck disable=SC2086 # the arguments are words
+    "$program" $1 || true
 }
-blocks=$(grep -c '^\.EX$' "$page")
-[ "$blocks" -eq 3 ] || { echo "FAIL: the manual shows $blocks examples, not 3"; exit 1; }
-# The refusal, after the empty line the program writes before it.
-compare "the manual's refusal" "$(block 1)" "$("$program" 2001M | tail -n +2)"
-status=0
-usage=$("$program") || status=$?
-[ "$status" -eq 1 ] || { echo "FAIL: without an argument the status is $status"; exit 1; }
-compare "the manual's usage banner" "$(block 2)" "$(sed -n 2p <<<"$usage")"
-compare "the manual's kestrav 1M" "$(block 3)" "$(printf '%s\n' '\*[prompt] kestrav 1M'; "$program" 1M)"
 
-[ "$failures" -eq 0 ] || exit 1
+# Each example of a file, as awk finds it, one block after another, each ended by the character
+# RS (octal 036).
+check_examples() {
+    local file=$1 finder=$2 count=0 block first rest
+    while IFS= read -r -d $'\036' block; do
+        count=$((count + 1))
+        first=${block%%$'\n'*} rest=${block#*$'\n'}
+        [ "$rest" != "$block" ] || rest=""
+        case $first in
+        '$ kestrav'* | '\*[prompt] kestrav'*)
+            compare "$file's example ${first#* }" "$rest" "$(writes "${first#* kestrav}")"
+            ;;
+        'Error: cannot calculate'*)
+            compare "$file's refusal" "$block" "$(writes 2001M | tail -n +2)"
+            ;;
+        'KESTRAV v'*)
+            compare "$file's usage banner" "$block" "$(writes "" | sed -n 2p)"
+            ;;
+        *)
+            echo "FAIL: $file shows an example that this check cannot read: $first"
+            failures=$((failures + 1))
+            ;;
+        esac
+    done < <(awk "$finder" "$file")
+    [ "$count" -gt 0 ] || { echo "FAIL: $file shows no example"; failures=$((failures + 1)); }
+}
+# The README's blocks that begin with the command, less the fences.
+# shellcheck disable=SC2016 # awk's own
+check_examples "$readme" '/^```/ { if (inside) printf "%s\036", block; inside = 0; next }
+    inside { block = block "\n" $0 } /^\$ kestrav/ && !inside { inside = 1; block = $0 }'
+# The manual's blocks as groff reads them: \[u25A0] is the square.
+# shellcheck disable=SC2016 # awk's own
+check_examples "$page" '/^\.EE$/ { printf "%s\036", block; inside = 0; next }
+    inside { line = $0; gsub(/\\\[u25A0\]/, "\342\226\240", line)
+        block = block == "" ? line : block "\n" line }
+    /^\.EX$/ { inside = 1; block = "" }'
+[ "$failures" -eq 0 ]

@@ -2,13 +2,15 @@
 # of its line speeds and the slowest and the fastest (the rows of `kestrav 0`), the size limit
 # (its refusal), the unit letters' multipliers (the totals of 1K and 1M) and what each exit
 # status means (the statuses of a report, the usage text, a refusal and a write to a full
-# device). A text may word a fact its own way; where it states the fact in one of the forms
-# below, the figure must be the program's. Each failure names the file and the line.
-#   perl check_facts.pl KESTRAV FILE...
+# device, and CANNOT_RUN, the status of a machine that cannot run the program, which no run
+# here shows). A text may word a fact its own way; where it states the fact in one of the forms
+# below, the figure must be the program's. A table of the statuses must name every status a run
+# here shows, and none the program does not have. Each failure names the file and the line.
+#   perl check_facts.pl KESTRAV CANNOT_RUN FILE...
 use strict;
 use warnings;
 
-my ($program, @files) = @ARGV;
+my ($program, $cannot_run, @files) = @ARGV;
 
 # Runs the program with the arguments given, standard output to the file given or caught;
 # returns its output and its exit status.
@@ -44,7 +46,7 @@ printf "the program: %s speeds from %s to %s, at most %s MB, K %s, M %s, statuse
 
 # What a status's text speaks of, by its words: the first that fits.
 my @meanings = (
-    [qr/cannot run|older than/i, undef],
+    [qr/cannot run|older than/i, $cannot_run],
     [qr/refus/i, $refused],
     [qr/usage/i, $usage],
     [qr/fail/i, $failed],
@@ -123,17 +125,27 @@ for my $file (@files) {
                 if $at > 0 && $at < $#lines && $lines[$at - 1] =~ /^\.TP/;
         }
     }
+    my %tabled;
     for my $status (@statuses) {
         my ($line, $number, $text, $in_table) = @$status;
+        $tabled{$number} = $line if $in_table;
         my $meant = meaning($text);
         if (!$meant) {
             $fail->($line, "the meaning of status $number is none of the program's: $text")
-                if $in_table && $number <= 3;
+                if $in_table;
             next;
         }
+        # A status no run here shows (a write error, where there is no full device) is not read.
         next unless defined $meant->[0];
         $fail->($line, "status $number is said to mean what status $meant->[0] means: $text")
             if $number != $meant->[0];
+    }
+    if (%tabled) {
+        my ($first) = sort { $a <=> $b } values %tabled;
+        for my $number (grep { defined } $report, $usage, $refused, $failed) {
+            $fail->($first, "the table of statuses names no status $number")
+                unless exists $tabled{$number};
+        }
     }
     print "$file: as the program does\n" if $failures == $before;
 }

@@ -1,12 +1,13 @@
 // The WASI command's start-up, in place of the C library's: it takes the space for the argument
 // list by growing the module's memory, so that no allocator is linked, hands the list to run and
-// ends the process with its status. Where the arguments cannot be had it ends as the C
-// library's start-up ends.
+// ends the process with its status. A runtime that cannot give the arguments, or the memory to
+// hold them, cannot run the program: it ends with the program's status for that, with the reason
+// on standard error.
 #include "entry.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <sysexits.h>
+#include <cstdio>
 #include <wasi/api.h>
 
 namespace {
@@ -15,10 +16,20 @@ constexpr std::size_t PAGE_BYTES = 65536;
 
 // The address of BYTES of new memory, or nullptr where the memory cannot grow by so much.
 void *grown(std::size_t bytes) {
-    const std::size_t pages = (bytes + PAGE_BYTES - 1) / PAGE_BYTES;
+    const std::size_t pages = bytes / PAGE_BYTES + (bytes % PAGE_BYTES != 0 ? 1 : 0);
     const std::size_t before = __builtin_wasm_memory_grow(0, pages);
     return before == SIZE_MAX ? nullptr : reinterpret_cast<void *>(before * PAGE_BYTES);
 }
+
+[[noreturn]] void cannot_run(const char *why) {
+    std::fprintf(stderr, KESTRAV_PROGRAM_NAME ": %s\n", why);
+    __wasi_proc_exit(kestrav::EXIT_CANNOT_RUN);
+}
+
+// Standard output is fully buffered from the start, as a native C library buffers it where it is
+// no terminal, so that each text leaves in one write; the C library would buffer it by lines
+// until its first write had found it no terminal.
+char output_buffer[BUFSIZ];
 
 } // namespace
 
@@ -27,20 +38,26 @@ extern "C" void __wasm_call_ctors();
 
 extern "C" [[noreturn]] void _start() {
     __wasm_call_ctors();
+    std::setvbuf(stdout, output_buffer, _IOFBF, sizeof output_buffer);
     __wasi_size_t count = 0;
     __wasi_size_t text_bytes = 0;
     if (__wasi_args_sizes_get(&count, &text_bytes) != __WASI_ERRNO_SUCCESS) {
-        __wasi_proc_exit(EX_OSERR);
+        cannot_run("the runtime gives no arguments");
     }
-    // The list of pointers, ended by a null one, and then the arguments' text.
+    // The list of pointers, ended by a null one, and then the arguments' text, where the memory
+    // can hold them at all.
+    if (count >= SIZE_MAX / sizeof(char *) - 1 ||
+        text_bytes > SIZE_MAX - (static_cast<std::size_t>(count) + 1) * sizeof(char *)) {
+        cannot_run("not enough memory");
+    }
     const std::size_t list_bytes = (static_cast<std::size_t>(count) + 1) * sizeof(char *);
     auto *const memory = static_cast<std::uint8_t *>(grown(list_bytes + text_bytes));
     if (memory == nullptr) {
-        __wasi_proc_exit(EX_SOFTWARE);
+        cannot_run("not enough memory");
     }
     auto **const list = reinterpret_cast<std::uint8_t **>(memory);
     if (__wasi_args_get(list, memory + list_bytes) != __WASI_ERRNO_SUCCESS) {
-        __wasi_proc_exit(EX_OSERR);
+        cannot_run("the runtime gives no arguments");
     }
     list[count] = nullptr;
     const int status = kestrav::run(static_cast<int>(count), reinterpret_cast<char **>(list));

@@ -1,12 +1,16 @@
-// Checks the web page in headless Chromium against the command line: for each case typed (or
-// pasted) into the input, #report must hold exactly what the native program writes to standard
-// output for that text as its one argument, and the table a screen reader reads its figures.
-// The address must bring back any text typed, a shared ?size= link open on it, and the page ask
-// for nothing outside its own origin and log no error. The checks of access, offline use and
-// failures are in checks_of_access.mjs, checks_offline.mjs and checks_of_failures.mjs.
-//   node check_page.mjs WEB_FOLDER NATIVE_KESTRAV VERSION [SCREENSHOT.png]
+// Checks the web page in headless Chromium against the command line: every case of the table of
+// cases that every way of running the program passes (cases.txt) that gives the program one
+// argument, as its text is typed or pasted into the input, must make #report exactly its golden
+// file, and the table a screen reader reads its figures. What the page alone does is checked
+// against what the native program writes for the same text: a long paste, the address, which
+// must bring back any text typed and open a shared ?size= link on it, and the live region. The
+// page must ask for nothing outside its own origin and log no error. The checks of access,
+// offline use and failures are in checks_of_access.mjs, checks_offline.mjs and
+// checks_of_failures.mjs.
+//   node check_page.mjs WEB_FOLDER NATIVE_KESTRAV VERSION CASES GOLDEN_FOLDER [SCREENSHOT.png]
 import { spawnSync } from "node:child_process";
-import { resolve } from "node:path";
+import { readFileSync } from "node:fs";
+import { join, resolve } from "node:path";
 import { launch, serve } from "./browser.mjs";
 import {
   checkAccessibilityTree,
@@ -18,8 +22,8 @@ import { checkFailures } from "./checks_of_failures.mjs";
 import { checkOffline } from "./checks_offline.mjs";
 
 const [folder, native] = process.argv.slice(2, 4).map((path) => resolve(path));
-const version = process.argv[4];
-const screenshot = process.argv[5] && resolve(process.argv[5]);
+const [version, casesFile, goldens] = process.argv.slice(4, 7);
+const screenshot = process.argv[7] && resolve(process.argv[7]);
 const failures = [];
 const fail = (message) => failures.push(message);
 
@@ -34,18 +38,22 @@ function expected(text) {
   return run.stdout;
 }
 
-// Cases typed key by key, and cases pasted whole (what a keyboard cannot type into one field).
-const typed = ["1M", "700M", "2000M", "2001M", "-5", "10KB", "5KM", "1.5M", "5K ", " 7", "abc", "K"];
-const pasted = [
-  "",
-  "1".repeat(100000),
-  "\t64K",
-  "1\u00a0M",
-  "\uff11\uff12",
-  "1\u212a",
-  "2M \u{1F680}",
-  "\u{1F680}",
-];
+// The cases of cases.txt with one argument, each { name, text, golden }: a row is the case's
+// name, its status, its golden file (- for none), and then, each in double quotes, the line
+// standard error must hold and the arguments.
+const cases = readFileSync(casesFile, "utf8")
+  .split("\n")
+  .filter((row) => /^[a-z]/.test(row))
+  .map((row) => {
+    const [, name, golden, quoted] = row.match(/^([a-z_0-9]+) +[0-9]+ +([^ ]+) +(".*")$/);
+    const args = quoted.match(/"[^"]*"/g).slice(1).map((field) => field.slice(1, -1));
+    return { name, args, golden: golden === "-" ? "" : readFileSync(join(goldens, golden), "utf8") };
+  })
+  .filter((entry) => entry.args.length === 1)
+  .map(({ name, args, golden }) => ({ name, text: args[0], golden }));
+// A text of printable ASCII is typed key by key; any other is pasted, as a keyboard could not
+// type it into one field.
+const typable = (text) => /^[ -~]+$/.test(text);
 // Texts the address must bring back as typed on a reload.
 const kept = ["1M&x=2", "+7", "50%", "%41", "#5", "a+b=c&d#e", "  7  ", "?size=2M"];
 
@@ -104,22 +112,28 @@ async function checkCases(browser, origin) {
     });
     return changes;
   });
-  for (const text of typed) {
-    await page.$eval("#size", (input) => (input.value = ""));
-    await page.type("#size", text);
-    await page.keyboard.press("Enter");
-    const output = expected(text);
-    if ((await report(page)) !== output) {
-      fail(`typed ${JSON.stringify(text)}: the report differs from the command line's`);
+  for (const { name, text, golden } of cases) {
+    if (typable(text)) {
+      await page.$eval("#size", (input) => (input.value = ""));
+      await page.type("#size", text);
+      await page.keyboard.press("Enter");
+      const shared = new URL(page.url()).searchParams.get("size");
+      if (shared !== text) {
+        fail(`${name}, typed: the address holds ${JSON.stringify(shared)}`);
+      }
+    } else {
+      await page.$eval("#size", (input, value) => {
+        input.value = value;
+        input.dispatchEvent(new Event("input"));
+      }, text);
     }
-    if (output.includes("Total bytes")) {
-      await checkTable(page, text, output);
+    if ((await report(page)) !== golden) {
+      fail(`${name}: the report differs from ${JSON.stringify(golden.slice(0, 60))}`);
+    }
+    if (golden.includes("Total bytes")) {
+      await checkTable(page, name, golden);
     } else if ((await page.$$("#spoken section[aria-label=Refused]")).length !== 1) {
-      fail(`typed ${JSON.stringify(text)}: the refusal is not read as one`);
-    }
-    const shared = new URL(page.url()).searchParams.get("size");
-    if (shared !== text) {
-      fail(`typed ${JSON.stringify(text)}: the address holds ${JSON.stringify(shared)}`);
+      fail(`${name}: the refusal is not read as one`);
     }
   }
   // Typing without a pause announces once, after it, a short sentence.
@@ -132,18 +146,17 @@ async function checkCases(browser, origin) {
   if (sentence !== "Total bytes:  2097152" || changes !== 1) {
     fail(`typing 2M announced ${changes} times, last ${JSON.stringify(sentence)}`);
   }
-  for (const text of pasted) {
-    await page.$eval("#size", (input, value) => {
-      input.value = value;
-      input.dispatchEvent(new Event("input"));
-    }, text);
-    if ((await report(page)) !== expected(text)) {
-      fail(`pasted ${JSON.stringify(text.slice(0, 20))}: the report differs from the command line's`);
-    }
-    // Past 2,000 characters the address lets go of the input, so that a reload still loads.
-    if (text.length > 2000 && new URL(page.url()).searchParams.has("size")) {
-      fail(`after a paste of ${text.length} characters the address is ${page.url().length} long`);
-    }
+  // Past 2,000 characters the address lets go of the input, so that a reload still loads.
+  const long = "1".repeat(100000);
+  await page.$eval("#size", (input, value) => {
+    input.value = value;
+    input.dispatchEvent(new Event("input"));
+  }, long);
+  if ((await report(page)) !== expected(long)) {
+    fail(`pasted ${long.length} characters: the report differs from the command line's`);
+  }
+  if (new URL(page.url()).searchParams.has("size")) {
+    fail(`after a paste of ${long.length} characters the address is ${page.url().length} long`);
   }
   const hint = await page.$eval("#size", (input) =>
     document.getElementById(input.getAttribute("aria-describedby"))?.textContent ?? "",
@@ -230,7 +243,7 @@ for (const failure of failures) {
   console.log(`FAIL: ${failure}`);
 }
 console.log(
-  `${typed.length + pasted.length} cases, ${kept.length} kept in the address, reflow, the ` +
+  `${cases.length} cases, ${kept.length} kept in the address, reflow, the ` +
     "accessibility tree, policy, failures, offline use and audits checked",
 );
 process.exit(failures.length === 0 ? 0 : 1);
