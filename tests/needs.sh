@@ -11,17 +11,23 @@
 # KESTRAV_SKIPPED names a file, a skip writes its reason there, for the list CTest shows after
 # the tests, and a test that has all it needs removes a reason a skip left there before.
 
-# skip_or_fail WHAT [INSTALL]
+# skip_or_fail WHAT [INSTALL]: an INSTALL of apt-get is said to be Debian's and Ubuntu's, whose
+# packages it names. The note for the list is two lines: what is missing, and how to install it.
 skip_or_fail() {
-    local reason="missing $1"
-    [ "${2:--}" = - ] || reason+="; install it with: $2"
-    echo "$reason"
+    local missing="missing $1" how=""
+    case ${2:--} in
+    -) ;;
+    apt-get\ *) how="install it on Debian or Ubuntu with: $2" ;;
+    *) how="install it with: $2" ;;
+    esac
+    echo "$missing${how:+; $how}"
     if [ -n "${KESTRAV_STRICT:-}" ] && [ "$KESTRAV_STRICT" != 0 ]; then
         echo "FAIL: KESTRAV_STRICT is set, and a test that lacks a tool fails"
         exit 1
     fi
     if [ -n "${KESTRAV_SKIPPED:-}" ]; then
-        mkdir -p "$(dirname "$KESTRAV_SKIPPED")" && echo "$reason" >"$KESTRAV_SKIPPED"
+        mkdir -p "$(dirname "$KESTRAV_SKIPPED")" &&
+            printf '%s\n' "$missing" "$how" >"$KESTRAV_SKIPPED"
     fi
     exit 77
 }

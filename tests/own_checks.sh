@@ -51,17 +51,23 @@ check "a ratio over its budget" 1 "FAIL: over the budget" -- "$source/bench/rati
 needs() { env -u KESTRAV_STRICT -u CI "$@"; }
 missing=$scratch/missing-tool
 note=$scratch/skipped/a-test
-check "a missing tool skips" 77 "missing $missing; install it with: apt-get install it" -- \
+debian="install it on Debian or Ubuntu with: apt-get install it"
+check "a missing tool skips" 77 "missing $missing; $debian" -- \
     needs KESTRAV_SKIPPED="$note" "$source/tests/needs.sh" "apt-get install it" "$missing" -- true
-check "the skip's note" 0 "missing $missing; install it with: apt-get install it" -- cat "$note"
-echo "missing $missing; install it with: apt-get install it" >"$scratch/skipped/b-test"
-echo "missing another; install it with: apt-get install another" >"$scratch/skipped/c-test"
-check "the list of skipped tests" 0 "3 skipped for want of a tool:
-  missing $missing; install it with: apt-get install it
-    skipped: a-test, b-test
-  missing another; install it with: apt-get install another
-    skipped: c-test" -- cmake -DFOLDER="$scratch/skipped" -P "$source/tests/skipped.cmake"
-rm "$scratch/skipped/b-test" "$scratch/skipped/c-test"
+check "the skip's note" 0 "missing $missing
+$debian" -- cat "$note"
+# Two tests that lack other things one command installs, and one that lacks what none does.
+printf '%s\n' "missing $missing" "$debian" >"$scratch/skipped/b-test"
+printf '%s\n' "missing another" "$debian" >"$scratch/skipped/c-test"
+printf '%s\n' "missing a third" "" >"$scratch/skipped/d-test"
+check "the list of skipped tests" 0 "4 skipped for want of a tool:
+  $debian
+    missing: $missing, another
+    skipped: a-test, b-test, c-test
+  no command installs it
+    missing: a third
+    skipped: d-test" -- cmake -DFOLDER="$scratch/skipped" -P "$source/tests/skipped.cmake"
+rm "$scratch/skipped/b-test" "$scratch/skipped/c-test" "$scratch/skipped/d-test"
 # The list reaches the contributor after a CTest run: a project of one test that lacks a tool.
 mkdir "$scratch/project"
 cat >"$scratch/project/CMakeLists.txt" <<EOF
@@ -73,7 +79,8 @@ kestrav_test(lacking INSTALL "apt-get install it" NEEDS "$missing" COMMAND true)
 EOF
 cmake -S "$scratch/project" -B "$scratch/project/build" >/dev/null
 check "the list after a CTest run" 0 "1 skipped for want of a tool:
-  missing $missing; install it with: apt-get install it
+  $debian
+    missing: $missing
     skipped: lacking" -- needs ctest --test-dir "$scratch/project/build"
 check "a missing tool under KESTRAV_STRICT=0 skips" 77 "missing $missing" -- \
     needs KESTRAV_STRICT=0 "$source/tests/needs.sh" - "$missing" -- true

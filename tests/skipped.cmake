@@ -1,27 +1,39 @@
-# Lists the tests that were skipped for want of a tool, from the files that needs.sh left in
-# FOLDER, one a test: each distinct reason once (what was lacked, and how to get it), with the
-# tests it skipped.
+# Lists the tests that were skipped for want of a tool, from the notes that needs.sh left in
+# FOLDER, one a test, each what was lacked on a line and how to install it on the next: each way
+# to install once, with what it installs and the tests it would have run.
 #   cmake -DFOLDER=... -P skipped.cmake
 file(GLOB notes LIST_DIRECTORIES false "${FOLDER}/*")
 if(notes)
     list(SORT notes)
-    # A reason holds semicolons, so it is kept by a key of its own.
+    # A line holds semicolons, so each way to install is kept by a key of its own.
     set(keys "")
     foreach(note IN LISTS notes)
         get_filename_component(test "${note}" NAME)
-        file(READ "${note}" reason)
-        string(STRIP "${reason}" reason)
-        string(MD5 key "${reason}")
-        if(NOT DEFINED reason_${key})
+        file(READ "${note}" lines)
+        string(REGEX MATCH "^missing ([^\n]*)\n([^\n]*)" lines "${lines}")
+        set(missing "${CMAKE_MATCH_1}")
+        set(how "${CMAKE_MATCH_2}")
+        if(how STREQUAL "")
+            set(how "no command installs it")
+        endif()
+        string(MD5 key "${how}")
+        if(NOT DEFINED how_${key})
             list(APPEND keys ${key})
-            set(reason_${key} "${reason}")
+            set(how_${key} "${how}")
+            set(missing_${key} "")
+        endif()
+        string(FIND "${missing_${key}}" "|${missing}|" seen)
+        if(seen EQUAL -1)
+            string(APPEND missing_${key} "|${missing}|")
         endif()
         list(APPEND tests_${key} ${test})
     endforeach()
     set(lines "")
     foreach(key IN LISTS keys)
+        string(REGEX REPLACE "^\\|(.*)\\|$" "\\1" missing "${missing_${key}}")
+        string(REPLACE "||" ", " missing "${missing}")
         list(JOIN tests_${key} ", " tests)
-        string(APPEND lines "\n  ${reason_${key}}\n    skipped: ${tests}")
+        string(APPEND lines "\n  ${how_${key}}\n    missing: ${missing}\n    skipped: ${tests}")
     endforeach()
     list(LENGTH notes count)
     # On standard output, which CTest shows.
