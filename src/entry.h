@@ -32,7 +32,7 @@ int write_square_in_code_page_437();
 
 // Writes the usage text to standard output, its square through write_square; returns what
 // write_square returned.
-int print_usage(SquareWriter write_square = write_square_as_text);
+int print_usage(SquareWriter write_square);
 
 // The errno value that says why a write to standard output failed, from the one reported; a
 // platform's entry may know the cause better than its C library tells it.

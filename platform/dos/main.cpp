@@ -2,10 +2,11 @@
 
 #include "entry.h"
 
-// The start-up's refusals, which come before main, begin with the program's name, as its other
-// messages do.
-extern "C" const char dos_program_name[] = // NOLINT(modernize-avoid-c-arrays): a C symbol
-    KESTRAV_PROGRAM_NAME;
+// The program's name, the first of its arguments, with which the start-up's refusals, which
+// come before main, begin, as its other messages do.
+extern "C" {
+char dos_program_name[] = KESTRAV_PROGRAM_NAME; // NOLINT(modernize-avoid-c-arrays): a C symbol
+}
 
 int main(int argc, char *argv[]) { // NOLINT(modernize-avoid-c-arrays): C's array of strings
     // The start-up refuses a machine that cannot run the program before main, and ends with the

@@ -3,7 +3,7 @@
 # resource loader, under Wine: the fixed versions and the strings of the version resource hold
 # the project's name, version, description and copyright, and the manifest is the one the build
 # made.
-#   check_resources.sh WINE64 VERSIONINFO.EXE KESTRAV.EXE MANIFEST NAME VERSION DESCRIPTION
+#   check_resources.sh WINE WINDOWS_VERSION_INFO.EXE KESTRAV.EXE MANIFEST NAME VERSION DESCRIPTION
 #       COPYRIGHT
 # Wine's settings (WINEPREFIX and the like) come from the environment.
 set -euo pipefail

@@ -1,8 +1,8 @@
-// LAUNCH.EXE: starts a program with a command line of the test's own through CreateProcessW, as
-// any Windows program can, lets it write to the standard handles it inherits, and ends with the
-// program's exit status.
+// windows_launch.exe: starts a program with a command line of the test's own through
+// CreateProcessW, as any Windows program can, lets it write to the standard handles it inherits,
+// and ends with the program's exit status.
 //
-//     launch [/CONIN | /CLOSEDPIPE | /DISCONNECTEDPIPE] PROGRAM COMMAND-LINE-FILE
+//     windows_launch [/CONIN | /CLOSEDPIPE | /DISCONNECTEDPIPE] PROGRAM COMMAND-LINE-FILE
 //
 // With /CONIN the program's standard output is the console's input buffer: a console handle,
 // as GetConsoleMode finds, to which no write succeeds. With /CLOSEDPIPE it is an anonymous pipe
@@ -96,8 +96,8 @@ int wmain(int argc, wchar_t *argv[]) {
     std::wstring command_line;
     if (argc != first + 2 || !read_file(argv[first + 1], text) ||
         !utf16_from_utf8(text, command_line)) {
-        std::fputs("launch: usage: launch [/CONIN | /CLOSEDPIPE | /DISCONNECTEDPIPE] PROGRAM "
-                   "COMMAND-LINE-FILE (in UTF-8)\n",
+        std::fputs("windows_launch: usage: windows_launch [/CONIN | /CLOSEDPIPE | "
+                   "/DISCONNECTEDPIPE] PROGRAM COMMAND-LINE-FILE (in UTF-8)\n",
                    stderr);
         return LAUNCH_FAILED;
     }

@@ -1,8 +1,8 @@
-// VERSIONINFO.EXE: prints what Windows reads of a program's resources, as its properties show
-// them: the fixed file and product versions, each string of the version resource in US English
+// windows_version_info.exe: prints what Windows reads of a program's resources, as its properties
+// show them: the fixed file and product versions, each string of the version resource in US English
 // and Unicode, and then the manifest that CreateProcess reads, as it stands.
 //
-//     versioninfo PROGRAM
+//     windows_version_info PROGRAM
 //
 // Status 1: the program has no version resource or no manifest.
 
@@ -29,7 +29,7 @@ void print_version(const char *name, DWORD high, DWORD low) {
 
 int wmain(int argc, wchar_t *argv[]) {
     if (argc != 2) {
-        std::fputs("versioninfo: usage: versioninfo PROGRAM\n", stderr);
+        std::fputs("windows_version_info: usage: windows_version_info PROGRAM\n", stderr);
         return 1;
     }
     DWORD ignored = 0;

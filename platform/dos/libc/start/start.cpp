@@ -10,10 +10,11 @@
 #include <cstdint>
 #include <cstdio>
 
-namespace {
+// DOS before 3.0 does not tell a program its own name: the program names itself, as the first
+// of its arguments and in the start-up's refusals, with dos_program_name.
+extern "C" char dos_program_name[]; // NOLINT(modernize-avoid-c-arrays): a C symbol
 
-// DOS before 3.0 does not tell a program its own name; this is the name it is run by.
-char program_name[] = "KESTRAV";
+namespace {
 
 // Where the program segment prefix names the segment just past the program's memory block.
 constexpr std::uint16_t BLOCK_END_AT = 2;
@@ -38,7 +39,7 @@ extern "C" {
            tail[length] != dos::TAIL_END) {
         ++length;
     }
-    dos_argv[0] = program_name;
+    dos_argv[0] = dos_program_name;
     dos_argc = static_cast<int>(
         1 + dos::split_command_tail(tail, length, dos_argv + 1, dos::MOST_TAIL_ARGUMENTS));
 }
