@@ -52,13 +52,20 @@ export async function checkReflow({ browser, origin, open, fail }) {
 
 // What the browser refuses the page under its policy: a script or a style written into the
 // page, a string run as a script, and a connection, an image or a frame from elsewhere, each
-// reported as a violation. The page's own files and its module run all the same.
-async function refused(page, elsewhere) {
-  return page.evaluate(async (elsewhere) => {
+// reported as a violation, which it waits for, as many as there are to come (or ten seconds,
+// which only a refusal that never comes takes). The page's own files and its module run all
+// the same.
+async function refused(page, elsewhere, count) {
+  return page.evaluate(async (elsewhere, count) => {
     const violations = new Set();
-    document.addEventListener("securitypolicyviolation", (event) =>
-      violations.add(event.effectiveDirective),
-    );
+    let allReported;
+    const reported = new Promise((resolve) => (allReported = resolve));
+    document.addEventListener("securitypolicyviolation", (event) => {
+      violations.add(event.effectiveDirective);
+      if (violations.size >= count) {
+        allReported();
+      }
+    });
     const script = document.createElement("script");
     script.textContent = "window.inlineScriptRan = true;";
     document.head.append(script);
@@ -81,7 +88,7 @@ async function refused(page, elsewhere) {
     const frame = document.createElement("iframe");
     frame.src = elsewhere;
     document.body.append(frame);
-    await new Promise((resolve) => setTimeout(resolve, 200));
+    await Promise.race([reported, new Promise((resolve) => setTimeout(resolve, 10000))]);
     return {
       ran: [
         window.inlineScriptRan === true && "an inline script",
@@ -92,7 +99,7 @@ async function refused(page, elsewhere) {
       ].filter(Boolean),
       violations: [...violations].sort(),
     };
-  }, elsewhere);
+  }, elsewhere, count);
 }
 
 const VIOLATIONS = ["connect-src", "frame-src", "img-src", "script-src", "script-src-elem",
@@ -126,7 +133,7 @@ export async function checkPolicy({ browser, folder, origin, expected, fail, rep
     if ((await report(page)) !== expected("1M")) {
       fail(`with the policy ${how}, the report for 1M is not the command line's`);
     }
-    const { ran, violations } = await refused(page, other);
+    const { ran, violations } = await refused(page, other, VIOLATIONS.length);
     if (ran.length !== 0 || JSON.stringify(violations) !== JSON.stringify(VIOLATIONS)) {
       fail(`with the policy ${how}, the browser let through ${ran.join(", ") || "nothing"} and ` +
         `reported ${violations.join(", ")}`);
