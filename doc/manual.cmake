@@ -18,7 +18,11 @@ include(${CMAKE_CURRENT_LIST_DIR}/changelog.cmake)
 # The contact address the credit ends with, as "name <address>".
 string(REGEX REPLACE "^.*<(.*)>$" "\\1" KESTRAV_ADDRESS "${KESTRAV_CREDIT}")
 
+# The statuses and the licence, as the guides word them too.
+include(${CMAKE_CURRENT_LIST_DIR}/guides.cmake)
 function(kestrav_manual output)
+    kestrav_manual_statuses(KESTRAV_MANUAL_STATUSES)
+    kestrav_licence_sentence(KESTRAV_LICENCE_SENTENCE "")
     configure_file(${KESTRAV_DOCUMENTS}/kestrav.1.in ${output} @ONLY)
 endfunction()
 

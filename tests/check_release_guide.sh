@@ -65,7 +65,8 @@ guide=$(tr -d '\r' <"$root/${texts[0]}")
 refusal=$("$native" 99999999999 || true)
 limit=$(sed -n 's/^Error: cannot calculate values > \([0-9]*\)MB$/\1/p' <<<"$refusal")
 [ -n "$limit" ] || fail "$native names no limit in its refusal"
-grep -q "from 0 to $limit megabytes" <<<"$guide" || fail "${texts[0]} gives no limit of $limit MB"
+tr -s ' \n' '  ' <<<"$guide" | grep -q "from 0 to $limit megabytes" ||
+    fail "${texts[0]} gives no limit of $limit MB"
 for status in 0 1 2 3; do
     grep -q "^    $status   [a-z]" <<<"$guide" || fail "${texts[0]} tells nothing of status $status"
 done

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command line of the Linux guide in bash, in the one folder that FOLDER holds, for a
-# home of its own beside FOLDER, as a user who unpacked the tarball types it there. Before a removal
-# (`rm ...`) the kestrav that the guide installed must run and its manual page be there; after
-# it nothing of kestrav may be left in the home.
+# home of its own beside FOLDER, whose ~/.local/bin is first on the PATH, as a user who unpacked
+# the tarball types it there. Before a removal (`rm ...`) the kestrav that the guide installed
+# must run and its manual page be there; after it nothing of kestrav may be left in the home.
 #   in_home.sh FOLDER COMMAND_LINE
 set -euo pipefail
 home=$(dirname "$1")/home
@@ -16,7 +16,7 @@ rm\ *)
         { echo "FAIL: the guide installs no manual page" >&2; exit 125; }
     ;;
 esac
-HOME=$home bash -c "$2"
+HOME=$home PATH=$home/.local/bin:$PATH bash -c "$2"
 case $2 in
 rm\ *)
     left=$(find "$home" -name 'kestrav*')
