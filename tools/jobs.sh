@@ -3,6 +3,8 @@
 # in the folder that the sourcing script's jobs_logs names.
 #   job_start NAME COMMAND [ARGUMENT...]  starts COMMAND as the job NAME, in a process group of
 #                                         its own
+#   job_wait_next                         waits for the next job to end, and sets job_ended to
+#                                         its name and job_status to its status
 #   jobs_wait                             waits for every job started; where one fails, it shows
 #                                         that job's log and name, ends the others and waits for
 #                                         them, and fails
@@ -23,25 +25,35 @@ job_start() {
     job_names+=("$name") job_pids+=($!)
 }
 
-jobs_wait() {
-    local finished index pid status
+# A job that has ended is no process, and wait then gives its status, however long ago it ended.
+job_wait_next() {
+    local index pid
     while [ ${#job_pids[@]} -gt 0 ]; do
-        status=0
-        finished=""
-        wait -n -p finished "${job_pids[@]}" || status=$?
-        [ -n "$finished" ] || { echo "FAIL: the jobs ${job_names[*]} cannot be waited for"; return 1; }
         for index in "${!job_pids[@]}"; do
-            [ "${job_pids[$index]}" = "$finished" ] || continue
-            if [ "$status" -ne 0 ]; then
-                cat "$(job_log "${job_names[$index]}")"
-                echo "FAIL: ${job_names[$index]} (status $status)"
-                unset "job_pids[$index]" "job_names[$index]"
-                for pid in "${job_pids[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
-                for pid in "${job_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-                job_names=() job_pids=()
-                return 1
-            fi
+            pid=${job_pids[$index]}
+            ! kill -0 "$pid" 2>/dev/null || continue
+            job_status=0
+            wait "$pid" || job_status=$?
+            job_ended=${job_names[$index]}
             unset "job_pids[$index]" "job_names[$index]"
+            return 0
         done
+        sleep 1
+    done
+    echo "FAIL: no job is left to wait for"
+    return 1
+}
+
+jobs_wait() {
+    local pid
+    while [ ${#job_pids[@]} -gt 0 ]; do
+        job_wait_next || return 1
+        [ "$job_status" -eq 0 ] && continue
+        cat "$(job_log "$job_ended")"
+        echo "FAIL: $job_ended (status $job_status)"
+        for pid in "${job_pids[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
+        for pid in "${job_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+        job_names=() job_pids=()
+        return 1
     done
 }
