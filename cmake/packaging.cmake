@@ -68,6 +68,9 @@ if(KESTRAV_DISTRIBUTION AND NOT KESTRAV_STATIC AND debian_arch
     if(NOT CMAKE_CROSSCOMPILING AND KESTRAV_GIT AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
         kestrav_release_file(${PROJECT_NAME}-${PROJECT_VERSION}.tar.gz SOURCE
             FROM ${PROJECT_SOURCE_DIR} USING ${KESTRAV_GIT} ${KESTRAV_GZIP})
+    elseif(NOT CMAKE_CROSSCOMPILING)
+        message(STATUS "No source archive among the release files: the sources are no git "
+            "checkout, or git was not found")
     endif()
 endif()
 # The RPM package, for any RPM distribution: it is made of the static program, which needs no
