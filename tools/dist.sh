@@ -39,6 +39,9 @@ if [ "$(id -u)" -ne 0 ]; then
     as_root=(unshare -r)
 fi
 jobs_logs=$(mktemp -d) && trap 'rm -rf "$jobs_logs" || true' EXIT
+# Each file's scratch folder lies in this script's own (cmake/release.cmake), which goes with it,
+# so that a workflow ended halfway leaves none behind.
+export TMPDIR=$jobs_logs
 # shellcheck disable=SC2046 # the architectures are words
 tools/target_libraries.sh build-target-libraries $(machines debian "" deb=package-cross) \
     >"$jobs_logs/libraries"
