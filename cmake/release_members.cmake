@@ -1,4 +1,4 @@
-# What a release file holds, for release.cmake to include:
+# What a release file holds, for release_file.cmake to include:
 #   kestrav_members(FILE WORK VARIABLE) sets VARIABLE to the files an archive holds, less its
 #       folders, sorted, as cmake -E tar lists them: a Debian package's are those of its data
 #       archive, which it unpacks in the scratch folder WORK;
@@ -12,7 +12,7 @@ function(kestrav_members file work out_variable)
         file(REMOVE_RECURSE ${unpacked})
         file(MAKE_DIRECTORY ${unpacked})
         execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${file} WORKING_DIRECTORY ${unpacked}
-            RESULT_VARIABLE status)
+            COMMAND_ERROR_IS_FATAL ANY)
         file(GLOB listed ${unpacked}/data.tar.*)
     endif()
     execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${listed} OUTPUT_VARIABLE entries

@@ -70,9 +70,13 @@ entries() {
 }
 manifest=build-dist/manifest.txt
 [ -f "$manifest" ] || fail "no $manifest: run tools/dist.sh first"
+# A file's packing list, as the manifest gives it.
+packing_list() {
+    awk -v name="$1" '/^[^ ]/ { inside = $0 == name; next } inside { print substr($0, 3) }' \
+        "$manifest"
+}
 for file in "${files[@]}"; do
-    expected=$(awk -v name="$file" '/^[^ ]/ { inside = $0 == name; next }
-        inside { print substr($0, 3) }' "$manifest" | sort)
+    expected=$(packing_list "$file" | sort)
     entries "$dist/$file" >"$scratch/entries"
     actual=$(awk '$1 !~ /^d/ && $3 != "" { print $3 }' "$scratch/entries" | sort)
     [ "$actual" = "$expected" ] ||
@@ -143,8 +147,7 @@ for file in "${files[@]}"; do
                 END { exit bad }' || failures=$((failures + 1))
             ;;
         esac
-    done < <(awk -v name="$file" '/^[^ ]/ { inside = $0 == name
-        if (inside && name ~ /\.wasm$/) print name; next } inside { print substr($0, 3) }' "$manifest")
+    done < <([[ $file != *.wasm ]] || echo "$file"; packing_list "$file")
 done
 echo "each module is WebAssembly 1, and each text for DOS or Windows ASCII in CR LF lines"
 [ "$failures" -eq 0 ] || { echo "FAIL: $failures of the checks above"; exit 1; }
