@@ -44,13 +44,15 @@ function expected(text) {
 const cases = readFileSync(casesFile, "utf8")
   .split("\n")
   .filter((row) => /^[a-z]/.test(row))
-  .map((row) => {
+  .flatMap((row) => {
     const [, name, golden, quoted] = row.match(/^([a-z_0-9]+) +[0-9]+ +([^ ]+) +(".*")$/);
     const args = quoted.match(/"[^"]*"/g).slice(1).map((field) => field.slice(1, -1));
-    return { name, args, golden: golden === "-" ? "" : readFileSync(join(goldens, golden), "utf8") };
-  })
-  .filter((entry) => entry.args.length === 1)
-  .map(({ name, args, golden }) => ({ name, text: args[0], golden }));
+    if (args.length !== 1) {
+      return [];
+    }
+    const written = golden === "-" ? "" : readFileSync(join(goldens, golden), "utf8");
+    return [{ name, text: args[0], golden: written }];
+  });
 // A text of printable ASCII is typed key by key; any other is pasted, as a keyboard could not
 // type it into one field.
 const typable = (text) => /^[ -~]+$/.test(text);
@@ -87,6 +89,17 @@ const ready = (page) =>
 
 const report = (page) => page.$eval("#report", (element) => element.textContent);
 
+// Pastes the text into the input whole, as one input event.
+const paste = (page, text) =>
+  page.$eval(
+    "#size",
+    (input, value) => {
+      input.value = value;
+      input.dispatchEvent(new Event("input"));
+    },
+    text,
+  );
+
 // The table's headings and cells, row by row, against the figures of the program's own rows.
 async function checkTable(page, text, output) {
   const rows = await page.$$eval("#spoken tr", (trs) =>
@@ -122,10 +135,7 @@ async function checkCases(browser, origin) {
         fail(`${name}, typed: the address holds ${JSON.stringify(shared)}`);
       }
     } else {
-      await page.$eval("#size", (input, value) => {
-        input.value = value;
-        input.dispatchEvent(new Event("input"));
-      }, text);
+      await paste(page, text);
     }
     if ((await report(page)) !== golden) {
       fail(`${name}: the report differs from ${JSON.stringify(golden.slice(0, 60))}`);
@@ -148,10 +158,7 @@ async function checkCases(browser, origin) {
   }
   // Past 2,000 characters the address lets go of the input, so that a reload still loads.
   const long = "1".repeat(100000);
-  await page.$eval("#size", (input, value) => {
-    input.value = value;
-    input.dispatchEvent(new Event("input"));
-  }, long);
+  await paste(page, long);
   if ((await report(page)) !== expected(long)) {
     fail(`pasted ${long.length} characters: the report differs from the command line's`);
   }
