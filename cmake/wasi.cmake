@@ -1,6 +1,6 @@
 # Cross-builds kestrav.wasm, a WASI preview1 command, with Debian's clang, lld and wasi-libc, and
-# runs what the build runs (the tests) under Node's node:wasi. The page in platform/wasi/web runs the
-# same module in a browser.
+# runs what the build runs (the tests) under Node's node:wasi. The page in platform/wasi/web runs
+# the same module in a browser.
 set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
 set(KESTRAV_PLATFORM wasi)

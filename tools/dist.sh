@@ -54,7 +54,9 @@ touch "$jobs_logs/started"
 for preset in $(cmake --list-presets=workflow | sed -n 's/^  "release-\(.*\)".*$/\1/p'); do
     # The machines whose static build, and those whose Debian package, the preset makes.
     read -ra rows <<<"$(machines debian "" "static=$preset") $(machines debian "" "deb=$preset")"
-    if [ ${#rows[@]} -eq 0 ]; then job_start "the release workflow release-$preset" release "$preset"; fi
+    if [ ${#rows[@]} -eq 0 ]; then
+        job_start "the release workflow release-$preset" release "$preset"
+    fi
     for machine in "${rows[@]}"; do
         job_start "the release workflow release-$preset for $machine" release "$preset" "$machine"
     done

@@ -80,7 +80,8 @@ for file in "${files[@]}"; do
     entries "$dist/$file" >"$scratch/entries"
     actual=$(awk '$1 !~ /^d/ && $3 != "" { print $3 }' "$scratch/entries" | sort)
     [ "$actual" = "$expected" ] ||
-        fail "$file holds otherwise than its packing list:$(diff <(echo "$expected") <(echo "$actual"))"
+        fail "$file holds otherwise than its packing list:$(diff <(echo "$expected") \
+            <(echo "$actual"))"
     while read -r mode owner path; do
         [[ $mode =~ ^(-rw-r--r--|-rwxr-xr-x|drwxr-xr-x)$ ]] || fail "$file holds $path as $mode"
         [[ $owner =~ ^(-|root/root|0/0)$ ]] || fail "$file holds $path as $owner's"

@@ -16,7 +16,8 @@ die "elf_header.pl: $path is no ELF file\n" unless substr($elf, 0, 4) eq "\x7fEL
 my ($class, $data) = unpack('C C', substr($elf, 4, 2));
 my $wide = $class == 2;
 my $big = $data == 2;
-my ($half, $word, $address) = $big ? ('n', 'N', $wide ? 'Q>' : 'N') : ('v', 'V', $wide ? 'Q<' : 'V');
+my ($half, $word, $address) =
+    $big ? ('n', 'N', $wide ? 'Q>' : 'N') : ('v', 'V', $wide ? 'Q<' : 'V');
 
 my $machine = unpack($half, substr($elf, 18, 2));
 # The program headers' offset, and after the entry point the flags, then each header's size and

@@ -3,8 +3,8 @@
 # whatever the console's code page, and the usage text's status stay 1: under Wine a tmux pane
 # is a console, on a tmux server of this test's own. With standard output in a file or a pipe it
 # must be code page 437's byte 0xFE, as the text around it is. With standard output a console
-# handle that takes no write (windows_launch.exe /CONIN gives it the console's input), the usage text
-# must end in status 3 and the message of an I/O error. With standard output in a file and
+# handle that takes no write (windows_launch.exe /CONIN gives it the console's input), the usage
+# text must end in status 3 and the message of an I/O error. With standard output in a file and
 # standard error on the console, or the other way round, the square follows standard output.
 #   check_console.sh WINE KESTRAV.EXE WINDOWS_LAUNCH.EXE
 # Wine's settings (WINEPREFIX and the like) come from the environment. It needs tmux.

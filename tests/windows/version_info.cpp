@@ -1,6 +1,6 @@
 // windows_version_info.exe: prints what Windows reads of a program's resources, as its properties
-// show them: the fixed file and product versions, each string of the version resource in US English
-// and Unicode, and then the manifest that CreateProcess reads, as it stands.
+// show them: the fixed file and product versions, each string of the version resource in US
+// English and Unicode, and then the manifest that CreateProcess reads, as it stands.
 //
 //     windows_version_info PROGRAM
 //
