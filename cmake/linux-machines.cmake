@@ -1,22 +1,19 @@
 # The one reader of linux-machines.txt. Included, it defines kestrav_linux_machines; run as a
 # script, it prints one column on standard output, its values parted by blanks on one line, for
 # the shell scripts:
-#   cmake -DCOLUMN=NAME [-DHAVING=NAME] [-DWHERE=NAME=VALUE] -P cmake/linux-machines.cmake
-set(KESTRAV_MACHINE_COLUMNS debian triple processor qemu compiler static deb rpm tarball)
+#   cmake -DCOLUMN=NAME [-DWHERE=NAME=VALUE] -P cmake/linux-machines.cmake
+set(KESTRAV_MACHINE_COLUMNS debian triple processor qemu compiler static deb rpm tarball elf)
 set(KESTRAV_MACHINES_TABLE ${CMAKE_CURRENT_LIST_DIR}/linux-machines.txt)
 
 # Sets out_variable to the list of one column's values, in the table's order, of the rows whose
-# column HAVING (where given) holds a value, not "-", and whose column WHERE names (as
-# NAME=VALUE, where given) holds that value.
+# column WHERE names (as NAME=VALUE, where given) holds that value.
 function(kestrav_linux_machines out_variable column)
-    cmake_parse_arguments(PARSE_ARGV 2 machines "" "HAVING;WHERE" "")
+    cmake_parse_arguments(PARSE_ARGV 2 machines "" "WHERE" "")
     string(REGEX REPLACE "=.*$" "" where_column "${machines_WHERE}")
     string(REGEX REPLACE "^[^=]*=" "" where_value "${machines_WHERE}")
     list(FIND KESTRAV_MACHINE_COLUMNS ${column} at)
-    list(FIND KESTRAV_MACHINE_COLUMNS "${machines_HAVING}" having_at)
     list(FIND KESTRAV_MACHINE_COLUMNS "${where_column}" where_at)
-    if(at EQUAL -1 OR (machines_HAVING AND having_at EQUAL -1)
-        OR (machines_WHERE AND where_at EQUAL -1))
+    if(at EQUAL -1 OR (machines_WHERE AND where_at EQUAL -1))
         message(FATAL_ERROR "linux-machines.txt has the columns ${KESTRAV_MACHINE_COLUMNS}")
     endif()
     file(STRINGS ${KESTRAV_MACHINES_TABLE} rows REGEX "^[^#]")
@@ -24,12 +21,6 @@ function(kestrav_linux_machines out_variable column)
     foreach(row IN LISTS rows)
         separate_arguments(row UNIX_COMMAND "${row}")
         list(GET row ${at} value)
-        if(machines_HAVING)
-            list(GET row ${having_at} having)
-            if(having STREQUAL "-")
-                continue()
-            endif()
-        endif()
         if(machines_WHERE)
             list(GET row ${where_at} where)
             if(NOT where STREQUAL where_value)
@@ -57,6 +48,6 @@ function(kestrav_linux_machine architecture prefix)
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
-    kestrav_linux_machines(values "${COLUMN}" HAVING "${HAVING}" WHERE "${WHERE}")
+    kestrav_linux_machines(values "${COLUMN}" WHERE "${WHERE}")
     execute_process(COMMAND ${CMAKE_COMMAND} -E echo ${values})
 endif()

@@ -6,7 +6,9 @@
 # changelog compressed, an RPM distribution the licence in a folder of licences and the
 # changelog as it stands (the rpm component). A file is named by the machine as the table of
 # machines names it (the row of a cross build's architecture, or the row of this machine's
-# processor), or, on a machine the table has no row for, by its processor.
+# processor), or, on a machine the table has no row for, by its processor. Where the table has
+# its row, each package's program must be for the machine its row names (its elf column), and
+# static where the package says it runs on any system.
 include(${PROJECT_SOURCE_DIR}/cmake/linux-machines.cmake)
 if(KESTRAV_DEBIAN_ARCH)
     kestrav_linux_machines(machine tarball WHERE debian=${KESTRAV_DEBIAN_ARCH})
@@ -20,12 +22,27 @@ else()
         set(debian_arch "")
     endif()
 endif()
+set(elf "")
+if(debian_arch)
+    kestrav_linux_machines(elf elf WHERE debian=${debian_arch})
+endif()
+# Sets VARIABLE to the PROGRAM of a declaration whose program is the MEMBER and of the FORMAT
+# given, where the table knows the machine's facts.
+function(kestrav_program_facts variable member format)
+    set(${variable} "" PARENT_SCOPE)
+    if(elf)
+        set(${variable} PROGRAM ${member} ${format} ${elf} PARENT_SCOPE)
+    endif()
+endfunction()
 # The program, linked statically, runs on any system of its machine, which the tarball serves.
 if(KESTRAV_STATIC)
+    kestrav_program_facts(tarball_program {folder}/kestrav static-elf)
     string(TOLOWER "${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${machine}" tarball)
     kestrav_release_file(${tarball}.tar.gz TGZ COMPONENTS release AFTER documents
         MEMBERS {folder}/kestrav {folder}/kestrav.1 {folder}/README {folder}/LICENSE
-            {folder}/CHANGELOG)
+            {folder}/CHANGELOG
+        ${tarball_program}
+        TEXTS {folder}/README {folder}/LICENSE {folder}/CHANGELOG)
 endif()
 set(CPACK_PACKAGE_CONTACT "${KESTRAV_CREDIT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
@@ -39,13 +56,12 @@ the second.
 .
 Sizes from 0 to 2000 megabytes are accepted; anything else is refused with a
 message. The command has no options and reads nothing but its one argument.")
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The Debian package of the ordinary, dynamically linked program, made by Debian's own tools
+# from these settings of CPack's (cmake/pack_deb.cmake). A cross-built one is for the target's
+# architecture, and dpkg-shlibdeps takes its dependencies from the target's own libraries, which
+# tools/target_libraries.sh fetches, not from the cross toolchain's copies, whose packages exist
+# only on building machines; a cross build that is not given them makes no Debian package.
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# A cross-built package is labelled with the target's architecture, and dpkg-shlibdeps takes its
-# dependencies from the target's own libraries, which tools/target_libraries.sh fetches, not from
-# the cross toolchain's copies, whose packages exist only on building machines. Without them a
-# cross build makes only the tarball.
 if(CMAKE_CROSSCOMPILING AND KESTRAV_DEBIAN_ARCH)
     set(KESTRAV_TARGET_LIBRARIES "" CACHE STRING
         "The folders of the target's own shared libraries, as tools/target_libraries.sh prints them")
@@ -54,29 +70,26 @@ if(CMAKE_CROSSCOMPILING AND KESTRAV_DEBIAN_ARCH)
 endif()
 if(KESTRAV_DISTRIBUTION AND NOT KESTRAV_STATIC AND debian_arch
     AND (NOT CMAKE_CROSSCOMPILING OR KESTRAV_TARGET_LIBRARIES))
-    # CPack's package is made again with dpkg-deb, which counts its size as Debian does
-    # (cmake/deb_installed_size.cmake).
-    find_program(KESTRAV_DPKG_DEB dpkg-deb REQUIRED)
+    set(tools "")
+    foreach(tool dpkg-deb dpkg-gencontrol dpkg-shlibdeps touch)
+        string(TOUPPER "${tool}" variable)
+        string(REPLACE "-" "_" variable "${variable}")
+        find_program(KESTRAV_${variable} ${tool} REQUIRED)
+        list(APPEND tools ${variable} ${KESTRAV_${variable}})
+    endforeach()
+    kestrav_program_facts(deb_program usr/bin/kestrav elf)
     kestrav_release_file(${PROJECT_NAME}_${PROJECT_VERSION}_${debian_arch}.deb DEB
-        COMPONENTS Unspecified changelog debian USING ${KESTRAV_DPKG_DEB} AFTER documents
+        COMPONENTS Unspecified changelog debian AFTER documents
+        SET ${tools}
         MEMBERS usr/bin/kestrav usr/share/doc/kestrav/README.md
             usr/share/doc/kestrav/changelog.gz usr/share/doc/kestrav/copyright
-            usr/share/man/man1/kestrav.1.gz)
-    # The source archive, for packagers, made by the native Debian build from its checkout.
-    find_program(KESTRAV_GIT git)
-    find_program(KESTRAV_GZIP gzip REQUIRED)
-    if(NOT CMAKE_CROSSCOMPILING AND KESTRAV_GIT AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
-        kestrav_release_file(${PROJECT_NAME}-${PROJECT_VERSION}.tar.gz SOURCE
-            FROM ${PROJECT_SOURCE_DIR} USING ${KESTRAV_GIT} ${KESTRAV_GZIP})
-    elseif(NOT CMAKE_CROSSCOMPILING)
-        message(STATUS "No source archive among the release files: the sources are no git "
-            "checkout, or git was not found")
-    endif()
+            usr/share/man/man1/kestrav.1.gz
+        ${deb_program})
 endif()
 # The RPM package, for any RPM distribution: it is made of the static program, which needs no
 # library of the system, and is named by the machine's RPM architecture. Its changelog is the
-# changelog's, as RPM writes one (doc/CMakeLists.txt), and every file it holds has the time of
-# the last commit, so that the same commit makes the same bytes.
+# changelog's, as RPM writes one (doc/CMakeLists.txt), and every file it holds has the time
+# SOURCE_DATE_EPOCH gives, so that the same sources make the same bytes.
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 string(SUBSTRING "${PROJECT_DESCRIPTION}" 0 1 first)
 string(SUBSTRING "${PROJECT_DESCRIPTION}" 1 -1 rest)
@@ -107,10 +120,13 @@ set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${KESTRAV_CREDIT}
 %define _binary_payload w9.xzdio
 %define _build_id_links none")
 if(KESTRAV_STATIC AND KESTRAV_DISTRIBUTION AND NOT KESTRAV_RPM_ARCH STREQUAL "-")
+    kestrav_program_facts(rpm_program usr/bin/kestrav static-elf)
     kestrav_release_file(
         ${PROJECT_NAME}-${PROJECT_VERSION}-${CPACK_RPM_PACKAGE_RELEASE}.${KESTRAV_RPM_ARCH}.rpm RPM
         COMPONENTS Unspecified rpm AFTER documents
+        INPUTS ${CPACK_RPM_USER_BINARY_SPECFILE} ${CPACK_RPM_CHANGELOG_FILE}
         MEMBERS usr/bin/kestrav usr/share/doc/kestrav/README.md usr/share/doc/kestrav/changelog
-            usr/share/licenses/kestrav/LICENSE usr/share/man/man1/kestrav.1.gz)
+            usr/share/licenses/kestrav/LICENSE usr/share/man/man1/kestrav.1.gz
+        ${rpm_program})
 endif()
 kestrav_pack(ON)

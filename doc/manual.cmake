@@ -13,8 +13,6 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
     return()
 endif()
 
-# The release's date, KESTRAV_RELEASE_DATE, is the changelog's.
-include(${CMAKE_CURRENT_LIST_DIR}/changelog.cmake)
 # The contact address the credit ends with, as "name <address>".
 string(REGEX REPLACE "^.*<(.*)>$" "\\1" KESTRAV_ADDRESS "${KESTRAV_CREDIT}")
 

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Installs a build into a scratch prefix, or packs it, and checks that each way delivers a
-# working kestrav, a manual page that renders without a warning, the README, the changelog and
-# the licence:
-#   install  cmake --install into a prefix, then the removal that the uninstall target runs
-#   tarball  the release tarball, as the release makes it: one folder, with the guide as README
-#            (whose commands the release_tarball_guide test runs)
-#   debian   the Debian package, which lintian must find without an error or a warning
-#   rpm      the RPM package, which rpmlint must find without an error or a warning but those
-#            that rpmlint.toml explains, installed with rpm into an empty root and run there
-#            (under the EMULATOR command that follows it, where one does)
-#   check_install.sh SOURCE_DIR BUILD_DIR VERSION MAINTAINER GOLDEN_REPORT_1M KIND... [EMULATOR...]
+# Installs a build into a scratch prefix, or takes one of its release files as its release target
+# made it, and checks that each way delivers a working kestrav, a manual page that renders
+# without a warning, the README, the changelog and the licence:
+#   install          cmake --install into a prefix, then the removal that the uninstall target
+#                    runs
+#   tarball TARBALL  the release tarball: one folder, with the guide as README (whose commands
+#                    the release_tarball_guide test runs)
+#   debian DEB       the Debian package, which lintian must find without an error or a warning
+#   rpm RPM          the RPM package, which rpmlint must find without an error or a warning but
+#                    those that rpmlint.toml explains, installed with rpm into an empty root and
+#                    run there (under the EMULATOR command that follows it, where one does)
+#   check_install.sh SOURCE_DIR BUILD_DIR VERSION MAINTAINER GOLDEN_REPORT_1M KIND [FILE]
+#       [EMULATOR...]
 # It needs cpack, groff and gzip, and for the packages dpkg-deb, dpkg-shlibdeps and lintian, or
 # rpmbuild, rpm and rpmlint.
 set -euo pipefail
@@ -64,30 +66,9 @@ check_prefix() {
     fi
 }
 
-# The build's release file of the CPack generator given, as the release makes it, in packages/
-# of the scratch folder; sets packed to its path and expected to its packing list, as the
-# manifest the release writes beside it gives them.
-pack() {
-    cmake -DBUILD="$build" -DGENERATOR="$1" -DOUTPUT="$scratch/packages" \
-        -P "$source/cmake/release.cmake" >/dev/null
-    local manifest=$scratch/packages/manifest.txt
-    packed=$scratch/packages/$(grep -v '^ ' "$manifest")
-    expected=$(sed -n 's/^  //p' "$manifest" | sort)
-}
-
-# The files a package holds, less its folders, as the tool that opens it lists them, against
-# its packing list.
-check_files() {
-    local what=$1 files=$2
-    [ -n "$expected" ] && [ "$files" = "$expected" ] ||
-        fail "the $what holds: $files, where its packing list names: $expected"
-}
-
 check_tarball() {
-    pack TGZ
-    local tarball=$packed name folder
+    local tarball=$1 name folder
     name=$(basename "$tarball" .tar.gz)
-    check_files "tarball" "$(tar -tzf "$tarball" | grep -v '/$' | sort)"
     tar -xzf "$tarball" -C "$scratch"
     folder=$scratch/$name
     "$folder/kestrav" 1M | cmp - "$golden" || fail "kestrav 1M of the tarball differs from $golden"
@@ -102,10 +83,7 @@ check_tarball() {
 }
 
 check_debian() {
-    pack DEB
-    local deb=$packed
-    check_files "Debian package" \
-        "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub("^\\./", "", $6); print $6 }' | sort)"
+    local deb=$1
     [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] ||
         fail "the Debian package's version is not $version"
     [ "$(dpkg-deb -f "$deb" Maintainer)" = "$maintainer" ] ||
@@ -121,10 +99,8 @@ check_debian() {
 }
 
 check_rpm() {
-    pack RPM
-    local rpm=$packed
-    check_files "RPM package" "$(rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$rpm" |
-        awk '$1 !~ /^d/ { sub("^/", "", $2); print $2 }' | sort)"
+    local rpm=$1
+    shift
     [ "$(rpm -qp --qf '%{VERSION} %{LICENSE}' "$rpm")" = "$version ISC" ] ||
         fail "the RPM package's version and licence are not $version and ISC"
     # The licence is marked as the licence, the README and the changelog as documents; nothing
@@ -172,34 +148,31 @@ check_rpm() {
 
 # shellcheck source=tests/needs.sh
 source "$(dirname "$0")/needs.sh"
-while [ $# -gt 0 ]; do
-    kind=$1
-    shift
-    case $kind in
-    install)
-        # The prefix has folders of its own before, as ~/.local/bin or /usr/local/share/man/man1
-        # have, which other programs share.
-        shared=("$scratch/prefix/bin" "$scratch/prefix/share/man/man1")
-        mkdir -p "${shared[@]}"
-        cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
-        check_prefix "$scratch/prefix" LICENSE changelog.gz
-        # What the uninstall target runs removes every file, and kestrav's own folder, and
-        # leaves the folders that were there.
-        cmake -DMANIFEST="$build/install_manifest.txt" -DPROJECT=kestrav \
-            -P "$source/cmake/uninstall.cmake" >/dev/null
-        left=$(find "$scratch/prefix" -type f -o -name kestrav)
-        [ -z "$left" ] || fail "the uninstall leaves $left"
-        for folder in "${shared[@]}"; do
-            [ -d "$folder" ] || fail "the uninstall removes $folder, which it did not make"
-        done
-        echo "the install checked, and removed"
-        ;;
-    tarball) check_tarball ;;
-    debian) check_debian ;;
-    rpm)
-        check_rpm "$@"
-        break
-        ;;
-    *) fail "no kind of install $kind" ;;
-    esac
-done
+kind=$1
+shift
+[ "$kind" = install ] || [ -f "${1:-}" ] ||
+    fail "no ${1:-release file} for the $kind check: build the release target first"
+case $kind in
+install)
+    # The prefix has folders of its own before, as ~/.local/bin or /usr/local/share/man/man1
+    # have, which other programs share.
+    shared=("$scratch/prefix/bin" "$scratch/prefix/share/man/man1")
+    mkdir -p "${shared[@]}"
+    cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
+    check_prefix "$scratch/prefix" LICENSE changelog.gz
+    # What the uninstall target runs removes every file, and kestrav's own folder, and leaves
+    # the folders that were there.
+    cmake -DMANIFEST="$build/install_manifest.txt" -DPROJECT=kestrav \
+        -P "$source/cmake/uninstall.cmake" >/dev/null
+    left=$(find "$scratch/prefix" -type f -o -name kestrav)
+    [ -z "$left" ] || fail "the uninstall leaves $left"
+    for folder in "${shared[@]}"; do
+        [ -d "$folder" ] || fail "the uninstall removes $folder, which it did not make"
+    done
+    echo "the install checked, and removed"
+    ;;
+tarball) check_tarball "$1" ;;
+debian) check_debian "$1" ;;
+rpm) check_rpm "$@" ;;
+*) fail "no kind of install $kind" ;;
+esac

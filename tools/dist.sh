@@ -1,31 +1,22 @@
 #!/usr/bin/env bash
-# Builds every release file into dist/ and writes their SHA-256 sums to dist/SHA256SUMS, in the
-# form `sha256sum -c SHA256SUMS` checks, and their packing lists, as the builds' manifests give
-# them, to build-dist/manifest.txt. Each build declares its own release files
-# (kestrav_release_file, cmake/release_files.cmake), which its workflow release-PRESET makes
-# with a manifest; this fetches the cross-built Debian packages' libraries, runs every release
-# workflow (those of the presets of cmake/linux-machines.txt once for each machine whose row
-# names them) side by side, fails where one fails or where two builds make a file of one name,
-# copies the files the manifests name, and sums them.
-# The same commit gives the same bytes wherever and whenever it is built, whatever the umask,
-# the time zone, the locale, the path of the clone, its file system and the machine's name:
-# every time stamp is SOURCE_DATE_EPOCH (from the environment, or the time of the last commit,
-# or outside a git checkout the changelog's date), and every owner root.
+# Builds every release file into dist/, with their SHA-256 sums in dist/SHA256SUMS, in the form
+# `sha256sum -c SHA256SUMS` checks. Each build declares its own release files
+# (cmake/declare_release_files.cmake), which its workflow release-PRESET makes into release/ of
+# the build with a manifest; this fetches the cross-built Debian packages' libraries, runs every
+# release workflow (those of the presets of cmake/linux-machines.txt once for each machine whose
+# row names them) side by side, fails where one fails or where two builds make a file of one
+# name, copies the files the manifests name, sums them, and checks that dist/ holds just what
+# the README's downloads offer (tests/after_builds/check_release_files.sh).
+# A release is made on Debian 12 or its kin, with the packages .ci/run installs. Each build
+# sets for itself what makes its files the same wherever and whenever they are made (every time
+# stamp from the changelog or SOURCE_DATE_EPOCH, UTC, the C locale); this sets nothing of that
+# for them, so that a release workflow run alone makes the same bytes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
-    echo "SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH, from the environment"
-elif git rev-parse --git-dir >/dev/null 2>&1; then
-    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
-    echo "SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH, the time of the last commit"
-else
-    released=$(sed -n 's/^ -- .*>  \(.*\)$/\1/p' CHANGELOG | head -n 1)
-    SOURCE_DATE_EPOCH=$(date -d "$released" +%s)
-    echo "SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH, the changelog's date ($released)," \
-        "as this is no git checkout"
-fi
-export SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C
-umask 022
+for tool in dpkg apt-get; do
+    command -v "$tool" >/dev/null ||
+        { echo "FAIL: the release is made on Debian 12 or its kin, and $tool is missing"; exit 1; }
+done
 # shellcheck source=tools/machines.sh
 source tools/machines.sh
 # shellcheck source=tools/jobs.sh
@@ -39,42 +30,44 @@ if [ "$(id -u)" -ne 0 ]; then
     as_root=(unshare -r)
 fi
 jobs_logs=$(mktemp -d) && trap 'rm -rf "$jobs_logs" || true' EXIT
-# Each file's scratch folder lies in this script's own (cmake/release.cmake), which goes with it,
-# so that a workflow ended halfway leaves none behind.
+# Each file's scratch folder lies in this script's own (cmake/pack_release_file.cmake), which
+# goes with it, so that a workflow ended halfway leaves none behind.
 export TMPDIR=$jobs_logs
 # shellcheck disable=SC2046 # the architectures are words
-tools/target_libraries.sh build-target-libraries $(machines debian "" deb=package-cross) \
+tools/target_libraries.sh build-target-libraries $(machines debian deb=package-cross) \
     >"$jobs_logs/libraries"
 # release PRESET [ARCHITECTURE]
 release() {
     KESTRAV_ARCH=${2:-} KESTRAV_TARGET_LIBRARIES=$(sed -n "s/^${2:-} //p" "$jobs_logs/libraries") \
         "${as_root[@]}" cmake --workflow --preset "release-$1"
 }
-touch "$jobs_logs/started"
+builds=()
 for preset in $(cmake --list-presets=workflow | sed -n 's/^  "release-\(.*\)".*$/\1/p'); do
     # The machines whose static build, and those whose Debian package, the preset makes.
-    read -ra rows <<<"$(machines debian "" "static=$preset") $(machines debian "" "deb=$preset")"
+    read -ra rows <<<"$(machines debian "static=$preset") $(machines debian "deb=$preset")"
     if [ ${#rows[@]} -eq 0 ]; then
         job_start "the release workflow release-$preset" release "$preset"
+        builds+=("build-$preset")
     fi
     for machine in "${rows[@]}"; do
         job_start "the release workflow release-$preset for $machine" release "$preset" "$machine"
+        builds+=("build-$preset-$machine")
     done
 done
 jobs_wait
 
-# The files that the manifests of the builds made now name, each made by one build alone.
-rm -rf dist build-dist && mkdir dist build-dist
+# The files that the manifests of those builds name (each build's folder is its preset's,
+# build-PRESET or build-PRESET-ARCH), each made by one build alone.
+rm -rf dist && mkdir dist
 declare -A made_by
-while read -r manifest; do
-    build=${manifest%/release/manifest.txt}
+for build in "${builds[@]}"; do
     while read -r name; do
         [ -z "${made_by[$name]:-}" ] ||
-            { echo "FAIL: two builds make $name: ${made_by[$name]#./} and ${build#./}"; exit 1; }
+            { echo "FAIL: two builds make $name: ${made_by[$name]} and $build"; exit 1; }
         made_by[$name]=$build
         cp "$build/release/$name" dist/
-    done < <(grep -v '^ ' "$manifest")
-    cat "$manifest" >>build-dist/manifest.txt
-done < <(find . -path './build*/release/manifest.txt' -newer "$jobs_logs/started" | sort)
-(cd dist && sha256sum -- * >SHA256SUMS)
+    done < <(grep -v '^ ' "$build/release/manifest.txt")
+done
+(cd dist && find . -type f | sed 's|^\./||' | LC_ALL=C sort | xargs sha256sum -- >SHA256SUMS)
 cat dist/SHA256SUMS
+tests/after_builds/check_release_files.sh dist

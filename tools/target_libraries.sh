@@ -19,8 +19,9 @@ directory=$(cd "$directory" && pwd)
 packages=(libc6 libgcc-s1)
 
 # apt, run as root, downloads as its own user (_apt): the folder is that user's, which only it
-# and root can write, so that no other user can plant or swap a package in it.
-download=$(mktemp -d)
+# and root can write, so that no other user can plant or swap a package in it, and lies in /tmp
+# itself, which _apt can reach whatever folder TMPDIR names.
+download=$(mktemp -d /tmp/kestrav-libraries.XXXXXX)
 trap 'rm -rf "$download" || true' EXIT
 if [ "$(id -u)" -eq 0 ] && id -u _apt >/dev/null 2>&1; then
     chown _apt "$download"

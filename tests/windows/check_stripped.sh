@@ -1,14 +1,10 @@
 #!/usr/bin/env bash
-# Checks that the Windows zip, as CPack packs it from BUILD, holds kestrav.exe stripped: its COFF
-# header counts no symbols.
-#   check_stripped.sh BUILD
+# Checks that the Windows zip holds kestrav.exe stripped: its COFF header counts no symbols.
+#   check_stripped.sh ZIP
 set -euo pipefail
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch" || true' EXIT
-cmake -DBUILD="$1" -DGENERATOR=ZIP -DOUTPUT="$scratch" \
-    -P "$(dirname "$0")/../../cmake/release.cmake" >"$scratch/log" 2>&1 ||
-    { cat "$scratch/log"; echo "FAIL: packing the zip fails"; exit 1; }
-unzip -q "$scratch"/*.zip -d "$scratch/unpacked"
+unzip -q "$1" -d "$scratch/unpacked"
 program=$(find "$scratch/unpacked" -name kestrav.exe)
 [ -f "$program" ] || { echo "FAIL: the zip holds no kestrav.exe"; exit 1; }
 # A little-endian number of BYTES bytes at OFFSET.
