@@ -3,8 +3,9 @@
 # each written once in guides/ beside this file: the opening, the examples of sizes, the size
 # rule, the statuses and the licence. A guide is guides/NAME.txt.in, configured with the version,
 # the oldest Node.js that runs the WebAssembly program, and those texts, filled to lines of at
-# most 76 columns: KESTRAV_OPENING, KESTRAV_SIZES (the examples with the guide's prompt and
-# command, then the size rule), KESTRAV_STATUS_TABLE and KESTRAV_LICENCE_SENTENCE.
+# most KESTRAV_TEXT_COLUMNS columns: KESTRAV_OPENING, KESTRAV_SIZES (the examples with the
+# guide's prompt and command, then the size rule), KESTRAV_STATUS_TABLE and
+# KESTRAV_LICENCE_SENTENCE.
 #   kestrav_guide(NAME OUTPUT)
 #   kestrav_manual_statuses(VARIABLE) sets VARIABLE to the statuses as the manual's items
 set(KESTRAV_GUIDES ${CMAKE_CURRENT_LIST_DIR}/guides)
@@ -32,8 +33,8 @@ set(guide_dos "C:\\> |KESTRAV|LICENSE.TXT|${KESTRAV_CANNOT_RUN_DOS}")
 # character while they work on lists.
 string(ASCII 1 KESTRAV_SEMICOLON)
 
-# Sets VARIABLE to the words of TEXT in lines of at most 76 columns, the first begun by FIRST and
-# each other by REST.
+# Sets VARIABLE to the words of TEXT in lines of at most KESTRAV_TEXT_COLUMNS columns, the first
+# begun by FIRST and each other by REST.
 function(kestrav_fill variable text first rest)
     string(REPLACE ";" "${KESTRAV_SEMICOLON}" text "${text}")
     string(STRIP "${text}" text)
@@ -45,7 +46,7 @@ function(kestrav_fill variable text first rest)
         string(LENGTH "${line} ${word}" length)
         if(line STREQUAL begun)
             string(APPEND line "${word}")
-        elseif(length GREATER 76)
+        elseif(length GREATER KESTRAV_TEXT_COLUMNS)
             string(APPEND filled "${line}\n")
             set(line "${rest}${word}")
             set(begun "${rest}")

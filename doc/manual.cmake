@@ -1,14 +1,15 @@
 # The manual page, for every platform's build that carries it: kestrav_manual(OUTPUT) configures
 # kestrav.1 from kestrav.1.in beside this file, and kestrav_manual_text(PAGE OUTPUT PROMPT)
 # renders a page as plain ASCII text with groff, with the prompt its examples show (a groff
-# string: \e is a backslash), for the platforms that have no man. KESTRAV_RELEASE_DATE is the
+# string: \e is a backslash), in lines of at most KESTRAV_TEXT_COLUMNS columns, for the platforms
+# that have no man. KESTRAV_RELEASE_DATE is the
 # release's date, as YYYY-MM-DD.
 set(KESTRAV_DOCUMENTS ${CMAKE_CURRENT_LIST_DIR})
 
 # Run as a script, it renders the page, which the build's rule does:
-#   cmake -DGROFF=... -DPAGE=... -DOUTPUT=... -DPROMPT=... -P manual.cmake
+#   cmake -DGROFF=... -DPAGE=... -DOUTPUT=... -DPROMPT=... -DCOLUMNS=... -P manual.cmake
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
-    execute_process(COMMAND ${GROFF} -man -Tascii -P-cbou -dprompt=${PROMPT} ${PAGE}
+    execute_process(COMMAND ${GROFF} -man -Tascii -P-cbou -rLL=${COLUMNS}n -dprompt=${PROMPT} ${PAGE}
         OUTPUT_FILE ${OUTPUT} COMMAND_ERROR_IS_FATAL ANY)
     return()
 endif()
@@ -34,7 +35,8 @@ function(kestrav_manual_text page output prompt)
     endif()
     add_custom_command(OUTPUT ${output}
         COMMAND ${CMAKE_COMMAND} -DGROFF=${KESTRAV_GROFF} -DPAGE=${page} -DOUTPUT=${output}
-            -DPROMPT=${prompt} -P ${KESTRAV_DOCUMENTS}/manual.cmake
+            -DPROMPT=${prompt} -DCOLUMNS=${KESTRAV_TEXT_COLUMNS}
+            -P ${KESTRAV_DOCUMENTS}/manual.cmake
         DEPENDS ${page} ${KESTRAV_DOCUMENTS}/manual.cmake
         COMMENT "Rendering the manual page as text"
         VERBATIM)

@@ -55,6 +55,8 @@ for preset in $(cmake --list-presets=workflow | sed -n 's/^  "release-\(.*\)".*$
     done
 done
 jobs_wait
+# Where each build packed each of its files.
+grep -h '^-- Packing ' "$jobs_logs"/*.log || true
 
 # The files that the manifests of those builds name (each build's folder is its preset's,
 # build-PRESET or build-PRESET-ARCH), each made by one build alone.
