@@ -41,35 +41,36 @@ release() {
     KESTRAV_ARCH=${2:-} KESTRAV_TARGET_LIBRARIES=$(sed -n "s/^${2:-} //p" "$jobs_logs/libraries") \
         "${as_root[@]}" cmake --workflow --preset "release-$1"
 }
-builds=()
 for preset in $(cmake --list-presets=workflow | sed -n 's/^  "release-\(.*\)".*$/\1/p'); do
     # The machines whose static build, and those whose Debian package, the preset makes.
     read -ra rows <<<"$(machines debian "static=$preset") $(machines debian "deb=$preset")"
     if [ ${#rows[@]} -eq 0 ]; then
         job_start "the release workflow release-$preset" release "$preset"
-        builds+=("build-$preset")
     fi
     for machine in "${rows[@]}"; do
         job_start "the release workflow release-$preset for $machine" release "$preset" "$machine"
-        builds+=("build-$preset-$machine")
     done
 done
+started=("${job_names[@]}")
 jobs_wait
 # Where each build packed each of its files.
 grep -h '^-- Packing ' "$jobs_logs"/*.log || true
 
-# The files that the manifests of those builds name (each build's folder is its preset's,
-# build-PRESET or build-PRESET-ARCH), each made by one build alone.
+# The files that the manifests of those builds name, each made by one build alone. A build's
+# folder is the one its configure says it wrote.
 rm -rf dist && mkdir dist
 declare -A made_by
-for build in "${builds[@]}"; do
-    while read -r name; do
-        [ -z "${made_by[$name]:-}" ] ||
-            { echo "FAIL: two builds make $name: ${made_by[$name]} and $build"; exit 1; }
-        made_by[$name]=$build
-        cp "$build/release/$name" dist/
+for job in "${started[@]}"; do
+    build=$(sed -n 's/^-- Build files have been written to: //p' "$(job_log "$job")" | tail -n 1)
+    build=${build#"$PWD"/}
+    while read -r file; do
+        [ -z "${made_by[$file]:-}" ] ||
+            { echo "FAIL: two builds make $file: ${made_by[$file]} and $build"; exit 1; }
+        made_by[$file]=$build
+        cp "$build/release/$file" dist/
     done < <(grep -v '^ ' "$build/release/manifest.txt")
 done
-(cd dist && find . -type f | sed 's|^\./||' | LC_ALL=C sort | xargs sha256sum -- >SHA256SUMS)
+sums=$(cd dist && find . -type f | sed 's|^\./||' | LC_ALL=C sort | xargs sha256sum --)
+echo "$sums" >dist/SHA256SUMS
 cat dist/SHA256SUMS
 tests/after_builds/check_release_files.sh dist
