@@ -157,6 +157,7 @@ ${named}")
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+    get_filename_component(FILE "${FILE}" ABSOLUTE)
     kestrav_check_release_file(${FILE} ${WORK})
     message(STATUS "${NAME}: as its declaration says")
 endif()

@@ -6,19 +6,18 @@
 #                    runs
 #   tarball TARBALL  the release tarball: one folder, with the guide as README (whose commands
 #                    the release_tarball_guide test runs)
-#   debian DEB       the Debian package, which lintian must find without an error or a warning
+#   debian DEB       the Debian package (which tests/after_builds/check_packages.sh gives to
+#                    lintian with every other)
 #   rpm RPM          the RPM package, which rpmlint must find without an error or a warning but
 #                    those that rpmlint.toml explains, installed with rpm into an empty root and
 #                    run there (under the EMULATOR command that follows it, where one does)
 #   check_install.sh SOURCE_DIR BUILD_DIR VERSION MAINTAINER GOLDEN_REPORT_1M KIND [FILE]
 #       [EMULATOR...]
-# It needs cpack, groff and gzip, and for the packages dpkg-deb, dpkg-shlibdeps and lintian, or
-# rpmbuild, rpm and rpmlint.
+# It needs groff and gzip, and for the packages dpkg-deb, or rpm and rpmlint.
 set -euo pipefail
 source=$1 build=$2 version=$3 maintainer=$4 golden=$5
 shift 5
 
-# rpmbuild cannot work in a path that holds a blank, which the build's may.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch" || true' EXIT
 
@@ -90,11 +89,6 @@ check_debian() {
         fail "the Debian package's maintainer is not $maintainer"
     dpkg-deb -x "$deb" "$scratch/root"
     check_prefix "$scratch/root/usr" copyright changelog.gz
-    # Every tag lintian gives is shown; only an error or a warning fails.
-    local status=0 tags
-    tags=$(lintian --fail-on error,warning --display-info --pedantic "$deb" 2>&1) || status=$?
-    grep -v '^running with root privileges' <<<"$tags" || true
-    [ "$status" -eq 0 ] || fail "lintian finds errors or warnings in the Debian package"
     echo "the Debian package checked"
 }
 

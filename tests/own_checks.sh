@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The project's own checks, each given a known bad input, must fail with their messages, and
-# given a good one pass: this script's own check, the size budgets (cmake/size_budget.cmake), the
+# given a good one pass (tests/check.sh): the size budgets (cmake/size_budget.cmake), the
 # instruction ratio's budget (bench/ratio.sh), the rule for a missing tool (tests/needs.sh), the
 # list of skipped tests (tests/skipped.cmake) after a CTest run, the copy of the module
 # (cmake/copy_readable.cmake), the checks of the documents' examples and of the texts' facts,
@@ -10,30 +10,9 @@ set -euo pipefail
 source=$1 program=$2 page=$3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch" || true' EXIT
-failures=0
 
-# check NAME STATUS TEXT -- COMMAND...: COMMAND ends with STATUS, and what it prints holds TEXT
-# (its lines together, as they stand).
-check() {
-    local name=$1 expected=$2 text=$3 status=0 output
-    shift 4
-    output=$("$@" 2>&1) || status=$?
-    if [ "$status" -ne "$expected" ] || [[ $output != *"$text"* ]]; then
-        echo "FAIL: $name: status $status, not $expected, or no '$text' in:"
-        echo "$output"
-        failures=$((failures + 1))
-    else
-        echo "$name: status $status, '$text'"
-    fi
-}
-
-# check itself fails where the status differs, or where a line of the words does.
-check "a check given the wrong status" 1 "words" -- sh -c 'echo words' >/dev/null
-check "a check given other words" 0 "words
-other" -- sh -c 'echo words; echo more' >/dev/null
-[ "$failures" -eq 2 ] || { echo "FAIL: check passes what differs in status or words"; exit 1; }
-failures=0
-echo "check fails where the status or the words differ"
+# shellcheck source=tests/check.sh
+source "$source/tests/check.sh"
 
 head -c 100 /dev/zero >"$scratch/100"
 head -c 60 /dev/zero >"$scratch/60"
@@ -178,5 +157,4 @@ check "CI with a failing step" 1 "FAIL: 1 of 2 steps:
   sh -c exit 3" -- ci_run true "exit 3"
 check "CI with steps that pass" 0 "all 2 steps passed" -- ci_run true "echo passed"
 
-[ "$failures" -eq 0 ] || { echo "FAIL: $failures of the checks above"; exit 1; }
-echo "every check fails on its bad input with its message"
+checks_done
