@@ -4,8 +4,8 @@
 // their budgets.
 //   node bench/page.mjs WEB_FOLDER
 import { resolve } from "node:path";
-import { launch, serve } from "../tests/wasi/web/browser.mjs";
-import { lighthouseReport } from "../tests/wasi/web/checks_of_access.mjs";
+import { launch, serve } from "../tools/browser/browser.mjs";
+import { lighthouseReport } from "../tools/browser/lighthouse.mjs";
 
 const RUNS = 1000;
 const folder = resolve(process.argv[2]);

@@ -102,7 +102,7 @@ async function runOnce(cputype, capture, program, ...args) {
   });
   const emulators = loadEmulators();
   if (emulators === null) {
-    fail("the npm package emulators is not installed (npm ci --prefix tests)");
+    fail("the npm package emulators is not installed (npm ci)");
   }
   // DOSBox's own configuration, with the processor asked for.
   const settings = readFileSync(new URL("dosbox.conf", import.meta.url), "latin1");

@@ -4,7 +4,7 @@ import { cp, mkdtemp, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
-import { serve } from "./browser.mjs";
+import { serve } from "../../../tools/browser/browser.mjs";
 
 // The shown text of the message, where it fits the 320 px window; "" where none shows.
 async function messageAt320(page, selector) {

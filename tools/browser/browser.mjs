@@ -1,5 +1,5 @@
-// What the page's test and benchmark share: a server of their own for the page on 127.0.0.1,
-// and a headless Chromium, found on the PATH or in CHROMIUM, opened on it.
+// What the page's test and its benchmark drive the page with: a server of their own for it on
+// 127.0.0.1, and a headless Chromium, found on the PATH or in CHROMIUM, opened on it.
 import { spawnSync } from "node:child_process";
 import { readFile } from "node:fs/promises";
 import { createServer } from "node:http";
