@@ -1,6 +1,6 @@
 # Checks a Linux program as it is linked: its ELF header's class, byte order and machine, and
 # for 32-bit ARM its float ABI, must be those EXPECTED gives, as "CLASS-ORDER-MACHINE[-FLOAT]"
-# (the elf column of linux-machines.txt, such as 64-LSB-62 or 32-LSB-40-hard); and where STATIC
+# (the elf column of linux_machines.txt, such as 64-LSB-62 or 32-LSB-40-hard); and where STATIC
 # is ON it must name no program interpreter and have no dynamic section, so that it runs
 # whatever C library a system has:
 #   cmake -DPROGRAM=PATH -DEXPECTED=FACTS [-DSTATIC=ON] -P check_linux_program.cmake

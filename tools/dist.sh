@@ -3,7 +3,7 @@
 # `sha256sum -c SHA256SUMS` checks. Each build declares its own release files
 # (cmake/declare_release_files.cmake), which its workflow release-PRESET makes into release/ of
 # the build with a manifest; this fetches the cross-built Debian packages' libraries, runs every
-# release workflow (those of the presets of cmake/linux-machines.txt once for each machine whose
+# release workflow (those of the presets of cmake/linux_machines.txt once for each machine whose
 # row names them) side by side, fails where one fails or where two builds make a file of one
 # name, copies the files the manifests name, sums them, and checks that dist/ holds just what
 # the README's downloads offer (tests/after_builds/check_release_files.sh).

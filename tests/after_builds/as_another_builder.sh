@@ -80,7 +80,7 @@ for preset in source dos windows linux-static debian; do
 done
 LC_ALL=C sort -k 2 "$work/alone" >"$work/SHA256SUMS.alone"'
 if ! "${namespaces[@]}" bash -c "$other_builder" bash "$work" "$archive" "$german" \
-    "$repository/tests/without_programs.sh" >"$work/builder.log" 2>&1; then
+    "$repository/tests/support/without_programs.sh" >"$work/builder.log" 2>&1; then
     cat "$work/builder.log"
     fail "the release files cannot be made as another builder"
 fi

@@ -4,15 +4,15 @@
 # (cmake/check_release_file.cmake), of a Linux and of a Windows program
 # (cmake/check_linux_program.cmake, cmake/check_windows_program.cmake), of the release's files
 # against the README's downloads and SHA256SUMS (check_release_files.sh), and the build's reading
-# of the changelog's time (cmake/changelog.cmake); with debian, the Installed-Size of a Debian
+# of the changelog's time (cmake/read_changelog.cmake); with debian, the Installed-Size of a Debian
 # package against dpkg-gencontrol's count (check_packages.sh). Each fixture is made here.
 #   own_checks.sh SOURCE_DIR [debian]
 set -euo pipefail
 source=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch" || true' EXIT
-# shellcheck source=tests/check.sh
-source "$source/tests/check.sh"
+# shellcheck source=tests/support/check.sh
+source "$source/tests/support/check.sh"
 cd "$scratch"
 
 # A fixture file of the bytes given, in the octal escapes of printf, at the path given.
@@ -166,7 +166,7 @@ mkdir project
 cat >project/CMakeLists.txt <<EOF
 cmake_minimum_required(VERSION 3.25)
 project(kestrav VERSION 1.1 LANGUAGES NONE)
-include("$source/cmake/changelog.cmake")
+include("$source/cmake/read_changelog.cmake")
 EOF
 changelog() {
     printf '%s\n' "kestrav (1.1) unstable; urgency=medium" "" "  * A release." "" \

@@ -8,7 +8,7 @@ folder=$(mktemp -d)
 trap 'rm -rf "$folder" || true' EXIT
 mkdir "$folder/BIN"
 printf '\303' >"$folder/BIN/KESTRAV.COM"
-output=$("$(dirname "$0")/typed.sh" "$1" "$2" "$folder" "KESTRAV 1M")
+output=$("$(dirname "$0")/typed.sh" "$folder" "KESTRAV 1M" "$1" "$2")
 if [ -n "$output" ]; then
     echo "FAIL: typed.sh runs another program than the folder's:"
     echo "$output"

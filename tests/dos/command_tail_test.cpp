@@ -8,7 +8,7 @@
 
 namespace {
 
-// The arguments a command tail splits into.
+// The arguments a command tail splits into, with the room for them that the start-up has.
 std::vector<std::string> split(std::string tail) {
     const std::size_t length = tail.size();
     tail.push_back('\r'); // the room for one more character, as in the program segment prefix
@@ -39,14 +39,16 @@ TEST(CommandTail, QuotesKeepBlanksAndAreDropped) {
     EXPECT_EQ(split(" \"unclosed quote"), Words{"unclosed quote"});
 }
 
-// The longest tail of one-letter arguments fills the capacity exactly; a shorter list is
-// cut where the caller's room ends.
+// DOS hands over at most 126 characters, so the longest list is 63 one-letter arguments, each
+// after a blank, and the start-up has room for all of them; a shorter list is cut where the
+// caller's room ends.
 TEST(CommandTail, FillsAtMostTheRoomGiven) {
+    EXPECT_EQ(dos::COMMAND_TAIL_CAPACITY, 126U);
     std::string tail;
-    while (tail.size() + 2 <= dos::COMMAND_TAIL_CAPACITY) {
+    for (int word = 0; word < 63; ++word) {
         tail += " x";
     }
-    EXPECT_EQ(split(tail).size(), dos::MOST_TAIL_ARGUMENTS);
+    EXPECT_EQ(split(tail), Words(63, "x"));
 
     std::string tail_copy = " a b c\r";
     std::array<char *, 2> two{};

@@ -3,10 +3,12 @@
 # rule and the statuses as the program has them, and every command the guide shows after the
 # prompt given runs and writes what the native program writes for the same arguments, as DOS
 # text where the platform's text is.
-#   check_release_guide.sh FILE NATIVE crlf|lf PROMPT GUIDE -- RUN...
+#   check_release_guide.sh FILE NATIVE crlf|lf PROMPT GUIDE -- RUNNER [SETTING...]
 # FILE is the release file, which lies beside what it unpacks (an npm package is not unpacked);
-# GUIDE is a path in it, PROMPT a pattern of sed's. RUN runs one command as the platform's user
-# would type it: it is given the folder the file was unpacked in, and the command's line.
+# GUIDE is a path in it, PROMPT a pattern of sed's. RUNNER runs one command as the platform's user
+# would type it, as every runner of the guides' commands is run:
+#   RUNNER FOLDER COMMAND_LINE [SETTING...]
+# with the folder the file was unpacked in, the command's line, and the settings given here.
 set -euo pipefail
 file=$1 native=$2 ends=$3 prompt=$4 guide_path=$5
 [ "$6" = -- ] || { echo "FAIL: check_release_guide.sh takes one guide, then --"; exit 1; }
@@ -63,7 +65,7 @@ while read -r command; do
         esac
     done
     status=0
-    "${run[@]}" "$root" "$command" >"$scratch/actual" || status=$?
+    "${run[0]}" "$root" "$command" "${run[@]:1}" >"$scratch/actual" || status=$?
     if [ ${#arguments[@]} -eq 0 ]; then
         [ "$status" -eq 0 ] || fail "'$command' ends with status $status"
         echo "'$command' runs"
@@ -72,7 +74,7 @@ while read -r command; do
         "$native" "${arguments[@]}" >"$scratch/expected" || expected_status=$?
         if [ "$ends" = crlf ]; then
             cmake -DFROM="$scratch/expected" -DTO="$scratch/expected" \
-                -P "$(dirname "$0")/../cmake/dos_text.cmake"
+                -P "$(dirname "$0")/../cmake/make_dos_text.cmake"
         fi
         [ "$expected_status" -le 2 ] || fail "kestrav ${arguments[*]} ends with status $expected_status"
         [ "$status" -eq "$expected_status" ] ||

@@ -133,15 +133,15 @@ check_rpm() {
     # Every remark rpmlint makes is shown; an error or a warning that rpmlint.toml does not explain
     # fails.
     local report
-    report=$(rpmlint --config "$source/tests/rpmlint.toml" "$rpm" 2>&1) || true
+    report=$(rpmlint --config "$source/tests/unix/rpmlint.toml" "$rpm" 2>&1) || true
     echo "$report"
     grep -Eq '^ *1 packages and 0 specfiles checked; 0 errors, 0 warnings,' <<<"$report" ||
         fail "rpmlint finds errors or warnings in the RPM package"
     echo "the RPM package checked, installed and run in an empty root"
 }
 
-# shellcheck source=tests/needs.sh
-source "$(dirname "$0")/needs.sh"
+# shellcheck source=tests/support/needs.sh
+source "$(dirname "$0")/../support/needs.sh"
 kind=$1
 shift
 [ "$kind" = install ] || [ -f "${1:-}" ] ||

@@ -6,8 +6,8 @@
 set -euo pipefail
 executable=$1 golden=$2
 
-# shellcheck source=tests/needs.sh
-source "$(dirname "$0")/needs.sh"
+# shellcheck source=tests/support/needs.sh
+source "$(dirname "$0")/../support/needs.sh"
 [ "$(id -u)" -eq 0 ] || skip_or_fail "root, which chroot needs to run kestrav in an empty root"
 root=$(mktemp -d)
 trap 'rm -rf "$root" || true' EXIT

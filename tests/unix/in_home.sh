@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
+#   in_home.sh FOLDER COMMAND_LINE
 # Runs a command line of the Linux guide in bash, in the one folder that FOLDER holds, for a
 # home of its own beside FOLDER, whose ~/.local/bin is first on the PATH, as a user who unpacked
 # the tarball types it there. Before a removal (`rm ...`) the kestrav that the guide installed
 # must run and its manual page be there; after it nothing of kestrav may be left in the home.
-#   in_home.sh FOLDER COMMAND_LINE
 set -euo pipefail
 home=$(dirname "$1")/home
 mkdir -p "$home"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs a command line in bash, in the folder of the WASI zip that FOLDER holds, as a user who
-# unpacked it types it there.
-#   in_folder.sh NAME FOLDER COMMAND_LINE
+#   in_folder.sh FOLDER COMMAND_LINE NAME
+# Runs a command line in bash, in the folder NAME that FOLDER holds, as a user who unpacked the
+# WASI zip types it there.
 set -euo pipefail
-cd "$2/$1"
-exec bash -c "$3"
+cd "$1/$3"
+exec bash -c "$2"

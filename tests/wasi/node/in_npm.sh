@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
+#   in_npm.sh FOLDER COMMAND_LINE
 # Runs a command line of the npm guide in bash, in FOLDER, which holds the packed file the guide
 # names, with npm's prefix and cache in FOLDER and nothing from the network, as a user who
 # downloaded the file types it there. After `npm uninstall` nothing of kestrav may be left in
 # the prefix.
-#   in_npm.sh FOLDER COMMAND_LINE
 set -euo pipefail
 folder=$1
 cd "$folder"

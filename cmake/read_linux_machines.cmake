@@ -1,9 +1,9 @@
-# The one reader of linux-machines.txt. Included, it defines kestrav_linux_machines; run as a
+# The one reader of linux_machines.txt. Included, it defines kestrav_linux_machines; run as a
 # script, it prints one column on standard output, its values parted by blanks on one line, for
 # the shell scripts:
-#   cmake -DCOLUMN=NAME [-DWHERE=NAME=VALUE] -P cmake/linux-machines.cmake
+#   cmake -DCOLUMN=NAME [-DWHERE=NAME=VALUE] -P cmake/read_linux_machines.cmake
 set(KESTRAV_MACHINE_COLUMNS debian triple processor qemu compiler static deb rpm tarball elf)
-set(KESTRAV_MACHINES_TABLE ${CMAKE_CURRENT_LIST_DIR}/linux-machines.txt)
+set(KESTRAV_MACHINES_TABLE ${CMAKE_CURRENT_LIST_DIR}/linux_machines.txt)
 
 # Sets out_variable to the list of one column's values, in the table's order, of the rows whose
 # column WHERE names (as NAME=VALUE, where given) holds that value.
@@ -14,7 +14,7 @@ function(kestrav_linux_machines out_variable column)
     list(FIND KESTRAV_MACHINE_COLUMNS ${column} at)
     list(FIND KESTRAV_MACHINE_COLUMNS "${where_column}" where_at)
     if(at EQUAL -1 OR (machines_WHERE AND where_at EQUAL -1))
-        message(FATAL_ERROR "linux-machines.txt has the columns ${KESTRAV_MACHINE_COLUMNS}")
+        message(FATAL_ERROR "linux_machines.txt has the columns ${KESTRAV_MACHINE_COLUMNS}")
     endif()
     file(STRINGS ${KESTRAV_MACHINES_TABLE} rows REGEX "^[^#]")
     set(values "")

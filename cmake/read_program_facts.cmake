@@ -1,8 +1,6 @@
-# The program's name and exit statuses, for the files of a platform that are not C++ and must
-# name them: KESTRAV_PROGRAM_NAME, the project's name, which the build hands the program too
-# (CMakeLists.txt), and KESTRAV_EXIT_OK and the other statuses of src/entry.h as
-# KESTRAV_EXIT_....
-set(KESTRAV_PROGRAM_NAME ${PROJECT_NAME})
+# The program's exit statuses, for the files of a platform that are not C++ and must name them:
+# KESTRAV_EXIT_OK and the other statuses of src/entry.h as KESTRAV_EXIT_.... (The program's name
+# is the project's, which the build hands the program too.)
 file(STRINGS ${PROJECT_SOURCE_DIR}/src/entry.h statuses
     REGEX "constexpr int EXIT_[A-Z_]+ = [0-9]+;")
 foreach(status IN LISTS statuses)

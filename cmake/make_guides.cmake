@@ -1,6 +1,6 @@
 # The plain guides that the release files carry in place of the README, one for each platform,
 # made by the platform's own build, and the texts they share with each other and the manual page,
-# each written once in guides/ beside this file: the opening, the examples of sizes, the size
+# each written once in doc/guides/: the opening, the examples of sizes, the size
 # rule, the statuses and the licence. A guide is guides/NAME.txt.in, configured with the version,
 # the oldest Node.js that runs the WebAssembly program, and those texts, filled to lines of at
 # most KESTRAV_TEXT_COLUMNS columns: KESTRAV_OPENING, KESTRAV_SIZES (the examples with the
@@ -8,7 +8,7 @@
 # KESTRAV_LICENCE_SENTENCE.
 #   kestrav_guide(NAME OUTPUT)
 #   kestrav_manual_statuses(VARIABLE) sets VARIABLE to the statuses as the manual's items
-set(KESTRAV_GUIDES ${CMAKE_CURRENT_LIST_DIR}/guides)
+set(KESTRAV_GUIDES ${PROJECT_SOURCE_DIR}/doc/guides)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${KESTRAV_GUIDES}/opening.txt
     ${KESTRAV_GUIDES}/examples.txt ${KESTRAV_GUIDES}/size-rule.txt
     ${KESTRAV_GUIDES}/statuses.txt ${KESTRAV_GUIDES}/licence.txt)

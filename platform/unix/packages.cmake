@@ -1,15 +1,15 @@
-# The release files of a Unix build: a static build's release tarball, one folder named like the
-# file, with the program, its manual page, the Linux guide as README, the licence and the
-# changelog (the release component), and its RPM package; a Debian build's Debian package; each
-# package of what the install rules install, with the documents as each kind of distribution
-# keeps them: Debian the licence in its copyright file alone (the debian component) and the
-# changelog compressed, an RPM distribution the licence in a folder of licences and the
-# changelog as it stands (the rpm component). A file is named by the machine as the table of
+# The release files of a Unix build, each declared here with what it holds: a static build's
+# release tarball, one folder named like the file, with the program, its manual page, the Linux
+# guide as README, the licence and the changelog (the release component), and its RPM package; a
+# Debian build's Debian package. Each package holds what an install puts in place, with the
+# documents as its kind of distribution keeps them: Debian the licence in its copyright file
+# alone (the debian component) and the changelog compressed, an RPM distribution the licence in
+# a folder of licences and the changelog as it stands (the rpm component). A file is named by the machine as the table of
 # machines names it (the row of a cross build's architecture, or the row of this machine's
 # processor), or, on a machine the table has no row for, by its processor. Where the table has
 # its row, each package's program must be for the machine its row names (its elf column), and
 # static where the package says it runs on any system.
-include(${PROJECT_SOURCE_DIR}/cmake/linux-machines.cmake)
+include(${PROJECT_SOURCE_DIR}/cmake/read_linux_machines.cmake)
 if(KESTRAV_DEBIAN_ARCH)
     kestrav_linux_machines(machine tarball WHERE debian=${KESTRAV_DEBIAN_ARCH})
     set(debian_arch ${KESTRAV_DEBIAN_ARCH})
@@ -36,6 +36,11 @@ function(kestrav_program_facts variable member format)
 endfunction()
 # The program, linked statically, runs on any system of its machine, which the tarball serves.
 if(KESTRAV_STATIC)
+    kestrav_install(TARGETS kestrav RUNTIME DESTINATION . COMPONENT release EXCLUDE_FROM_ALL)
+    kestrav_install(FILES ${doc}/kestrav.1 ${PROJECT_SOURCE_DIR}/LICENSE
+        ${PROJECT_SOURCE_DIR}/CHANGELOG DESTINATION . COMPONENT release EXCLUDE_FROM_ALL)
+    kestrav_install(FILES ${doc}/guides/linux.txt DESTINATION . RENAME README COMPONENT release
+        EXCLUDE_FROM_ALL)
     kestrav_program_facts(tarball_program {folder}/kestrav static-elf)
     string(TOLOWER "${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${machine}" tarball)
     kestrav_release_file(${tarball}.tar.gz TGZ COMPONENTS release AFTER documents
@@ -77,6 +82,8 @@ if(KESTRAV_DISTRIBUTION AND NOT KESTRAV_STATIC AND debian_arch
         find_program(KESTRAV_${variable} ${tool} REQUIRED)
         list(APPEND tools ${variable} ${KESTRAV_${variable}})
     endforeach()
+    kestrav_install(FILES ${doc}/copyright DESTINATION ${doc_dir} COMPONENT debian
+        EXCLUDE_FROM_ALL)
     kestrav_program_facts(deb_program usr/bin/kestrav elf)
     kestrav_release_file(${PROJECT_NAME}_${PROJECT_VERSION}_${debian_arch}.deb DEB
         COMPONENTS Unspecified changelog debian AFTER documents
@@ -120,6 +127,10 @@ set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${KESTRAV_CREDIT}
 %define _binary_payload w9.xzdio
 %define _build_id_links none")
 if(KESTRAV_STATIC AND KESTRAV_DISTRIBUTION AND NOT KESTRAV_RPM_ARCH STREQUAL "-")
+    kestrav_install(FILES ${doc}/changelog DESTINATION ${doc_dir} COMPONENT rpm EXCLUDE_FROM_ALL)
+    kestrav_install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/licenses/${PROJECT_NAME} COMPONENT rpm
+        EXCLUDE_FROM_ALL)
     kestrav_program_facts(rpm_program usr/bin/kestrav static-elf)
     kestrav_release_file(
         ${PROJECT_NAME}-${PROJECT_VERSION}-${CPACK_RPM_PACKAGE_RELEASE}.${KESTRAV_RPM_ARCH}.rpm RPM

@@ -3,7 +3,7 @@
 # kestrav_as_dos_text(VARIABLE), which converts a variable's text, and kestrav_dos_text(FROM TO),
 # a build rule that makes the file TO; run as a script, it converts one file (as the build's
 # rule does, and the tests do with what they expect of a DOS program):
-#   cmake -DFROM=PATH -DTO=PATH -P dos_text.cmake
+#   cmake -DFROM=PATH -DTO=PATH -P make_dos_text.cmake
 function(kestrav_as_dos_text variable)
     string(ASCII 226 150 160 utf8_square)
     string(ASCII 254 cp437_square)
@@ -30,17 +30,25 @@ endfunction()
 # The texts of a DOS or Windows release file, in DOS text, in doc/ of the build, which the
 # release_texts target makes: the platform's guide (doc/guides/GUIDE.txt.in) as README.TXT, the
 # manual as KESTRAV.TXT, its examples with the DOS prompt, the licence as LICENSE.TXT, and each
-# further text given, a file and its name. Sets VARIABLE to their paths, in that order.
-#   kestrav_dos_release_texts(VARIABLE GUIDE [FROM NAME]...)
+# further text given, a template of doc/ configured and its name. Sets VARIABLE to their paths,
+# in that order.
+#   kestrav_dos_release_texts(VARIABLE GUIDE [TEMPLATE NAME]...)
 function(kestrav_dos_release_texts variable guide)
-    include(${PROJECT_SOURCE_DIR}/doc/guides.cmake)
-    include(${PROJECT_SOURCE_DIR}/doc/manual.cmake)
+    include(${PROJECT_SOURCE_DIR}/cmake/make_guides.cmake)
+    include(${PROJECT_SOURCE_DIR}/cmake/make_manual.cmake)
     set(doc ${PROJECT_BINARY_DIR}/doc)
     kestrav_guide(${guide} ${PROJECT_BINARY_DIR}/guides/${guide}.txt)
     kestrav_manual(${doc}/kestrav.1)
     kestrav_manual_text(${doc}/kestrav.1 ${doc}/kestrav.txt "C:\\e>")
     set(pairs ${PROJECT_BINARY_DIR}/guides/${guide}.txt README.TXT ${doc}/kestrav.txt KESTRAV.TXT
-        ${PROJECT_SOURCE_DIR}/LICENSE LICENSE.TXT ${ARGN})
+        ${PROJECT_SOURCE_DIR}/LICENSE LICENSE.TXT)
+    set(further ${ARGN})
+    while(further)
+        list(POP_FRONT further template name)
+        get_filename_component(configured ${template} NAME_WLE)
+        configure_file(${PROJECT_SOURCE_DIR}/doc/${template} ${doc}/${configured} @ONLY)
+        list(APPEND pairs ${doc}/${configured} ${name})
+    endwhile()
     set(texts "")
     while(pairs)
         list(POP_FRONT pairs from to)

@@ -1,14 +1,14 @@
 # Cross-builds for Linux on another processor with Debian's cross toolchain for the Debian
 # architecture KESTRAV_ARCH (a cache variable, which the presets take from the environment), as
-# its row of linux-machines.txt describes it, and runs what the build runs (the tests) under
+# its row of linux_machines.txt describes it, and runs what the build runs (the tests) under
 # qemu-user, with the toolchain's own libraries for a program that is not static.
-include(${CMAKE_CURRENT_LIST_DIR}/linux-machines.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/read_linux_machines.cmake)
 kestrav_linux_machine("${KESTRAV_ARCH}" machine)
 if(NOT machine_static STREQUAL "linux-cross")
     kestrav_linux_machines(known debian WHERE static=linux-cross)
     list(JOIN known " " known)
     message(FATAL_ERROR "Set KESTRAV_ARCH to one of the cross-built architectures of "
-        "linux-machines.txt (this machine's own is the linux-static preset's): "
+        "linux_machines.txt (this machine's own is the linux-static preset's): "
         "${known} (for a preset, in the environment: KESTRAV_ARCH=armhf cmake --workflow "
         "--preset linux-cross).")
 endif()

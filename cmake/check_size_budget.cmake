@@ -1,6 +1,6 @@
 # A build's size budget: prints the size of built files, all together, against their budget in
 # bytes, and fails where they are larger:
-#   cmake -DNAME=WHAT -DFILES=PATH[;PATH...] -DBUDGET=BYTES -P size_budget.cmake
+#   cmake -DNAME=WHAT -DFILES=PATH[;PATH...] -DBUDGET=BYTES -P check_size_budget.cmake
 set(size 0)
 foreach(file IN LISTS FILES)
     file(SIZE "${file}" file_size)
