@@ -19,6 +19,9 @@ set(KESTRAV_CANNOT_RUN_DOS "the processor is older than an 80386, or the memory 
 set(KESTRAV_CANNOT_RUN_NODE "Node.js is older than ${KESTRAV_NODE_VERSION}, runs without \
 WebAssembly, or cannot start its WASI")
 set(KESTRAV_CANNOT_RUN_WASI "the runtime gives it no arguments, or too little memory for them")
+# All of them, as the manual and the README's table of statuses say them.
+set(KESTRAV_CANNOT_RUN_ANYWHERE "on DOS, ${KESTRAV_CANNOT_RUN_DOS}; under the npm package's \
+command, ${KESTRAV_CANNOT_RUN_NODE}; under WASI, ${KESTRAV_CANNOT_RUN_WASI}")
 # Each guide's prompt and the command that runs kestrav, as its examples show them, the file
 # that holds the licence beside it, and when the machine it serves cannot run kestrav.
 set(guide_linux "$ |kestrav|LICENSE|")
@@ -94,8 +97,7 @@ function(kestrav_statuses variable form cannot_run)
 endfunction()
 
 function(kestrav_manual_statuses variable)
-    kestrav_statuses(statuses manual "on DOS, ${KESTRAV_CANNOT_RUN_DOS}; under the npm \
-package's command, ${KESTRAV_CANNOT_RUN_NODE}; under WASI, ${KESTRAV_CANNOT_RUN_WASI}")
+    kestrav_statuses(statuses manual "${KESTRAV_CANNOT_RUN_ANYWHERE}")
     set(${variable} "${statuses}" PARENT_SCOPE)
 endfunction()
 

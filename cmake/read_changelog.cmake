@@ -8,6 +8,9 @@
 #   KESTRAV_RPM_CHANGELOG      the same entries as an RPM package's changelog: each entry's
 #                              heading "* Day Mon DD YYYY maintainer - version-release", and its
 #                              items as "- " lines, newest first
+#   KESTRAV_RELEASE_NOTES      the newest entry as it stands, which the texts' checks read; the
+#                              older ones are history, and stay as they were written
+#   KESTRAV_MAINTAINER         the newest entry's maintainer, as "name <address>"
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG)
 file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG changelog_lines)
 list(GET changelog_lines 0 newest)
@@ -33,6 +36,18 @@ endfunction()
 
 set(KESTRAV_RELEASE_DATE "")
 set(KESTRAV_RPM_CHANGELOG "")
+# The newest entry: all up to the end of the first trailer line.
+file(READ ${PROJECT_SOURCE_DIR}/CHANGELOG KESTRAV_RELEASE_NOTES)
+string(FIND "${KESTRAV_RELEASE_NOTES}" "\n -- " trailer_at)
+if(trailer_at GREATER -1)
+    math(EXPR trailer_at "${trailer_at} + 1")
+    string(SUBSTRING "${KESTRAV_RELEASE_NOTES}" ${trailer_at} -1 rest)
+    string(FIND "${rest}" "\n" end)
+    if(end GREATER -1)
+        math(EXPR end "${trailer_at} + ${end} + 1")
+        string(SUBSTRING "${KESTRAV_RELEASE_NOTES}" 0 ${end} KESTRAV_RELEASE_NOTES)
+    endif()
+endif()
 set(items "")
 set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
 set(trailer "^ -- (.*>)  ([A-Z][a-z][a-z]), 0?([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) \
@@ -49,6 +64,7 @@ foreach(line IN LISTS changelog_lines)
             "${CMAKE_MATCH_3} ${CMAKE_MATCH_5} ${CMAKE_MATCH_1} - ${version}-1\n${items}\n")
         set(items "")
         if(NOT KESTRAV_RELEASE_DATE)
+            set(KESTRAV_MAINTAINER "${CMAKE_MATCH_1}")
             set(year ${CMAKE_MATCH_5})
             set(day ${CMAKE_MATCH_3})
             list(FIND months ${CMAKE_MATCH_4} month)

@@ -105,7 +105,7 @@ set(CPACK_RPM_PACKAGE_SUMMARY "${first}${rest}")
 string(REPLACE "\n.\n" "\n\n" CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_RPM_PACKAGE_RELEASE 1)
 set(CPACK_RPM_PACKAGE_LICENSE ${KESTRAV_LICENCE})
-set(CPACK_RPM_PACKAGE_VENDOR "the kestrav project")
+set(CPACK_RPM_PACKAGE_VENDOR "${KESTRAV_CREDIT_NAME}")
 # rpmbuild follows the project's own template, which CPack fills in (platform/unix/
 # rpm-package.in): no group, no prefix to relocate to. The licence is marked as the licence, in
 # the folder of licences, which an install without documentation keeps.

@@ -1,23 +1,59 @@
 #!/usr/bin/env bash
 # The one rule for a test whose tools are missing: it is skipped (exit 77) and says what it
-# lacks and the command that installs it, or, where KESTRAV_STRICT is set (to anything but 0),
-# as CI sets it, it fails.
+# lacks and the command that installs it on this system, or, where KESTRAV_STRICT is set (to
+# anything but 0), as CI sets it, it fails.
 #   needs.sh INSTALL NEED... -- COMMAND [ARGUMENT...]
 # runs COMMAND where every NEED is there: a command on the PATH; where it holds a '/', a file or
 # folder; where it is $NAME, the file that the environment variable NAME names; or any one of
-# such alternatives parted by '|'. INSTALL is the command that installs what is missing, or -
-# where no command can. COMMAND's status is the test's. A script may source this file
-# instead and call `needs INSTALL NEED...` itself, or `skip_or_fail WHAT [INSTALL]`. Where
-# KESTRAV_SKIPPED names a file, a skip writes its reason there, for the list CTest shows after
-# the tests, and a test that has all it needs removes a reason a skip left there before.
+# such alternatives parted by '|'. The hint for a missing command names its package as
+# packages.txt gives it for this system's package manager; INSTALL is the command that installs
+# what no package of the system brings, or -. COMMAND's status is the test's. A script may
+# source this file instead and call `needs INSTALL NEED...` itself, or `skip_or_fail WHAT
+# [INSTALL]`. Where KESTRAV_SKIPPED names a file, a skip writes its reason there, for the list
+# CTest shows after the tests, and a test that has all it needs removes a reason a skip left
+# there before. KESTRAV_OS_RELEASE and KESTRAV_PACKAGES, where set, stand for /etc/os-release
+# and packages.txt, as the own checks show another system with them.
+packages=${KESTRAV_PACKAGES:-$(dirname "${BASH_SOURCE[0]}")/packages.txt}
 
-# skip_or_fail WHAT [INSTALL]: an INSTALL of apt-get is said to be Debian's and Ubuntu's, whose
-# packages it names. The note for the list is two lines: what is missing, and how to install it.
+# The system's family, as packages.txt names its column: the one /etc/os-release names, where its
+# package manager is found, or else the first whose manager is; nothing where none is.
+family() {
+    local release=${KESTRAV_OS_RELEASE:-/etc/os-release} named="" word candidate
+    if [ -r "$release" ]; then
+        named=$(sed -n 's/^ID\(_LIKE\)\?=//p' "$release" | tr -d '"' | tr '\n' ' ')
+    fi
+    case $(uname -s) in
+    Darwin) named+=" homebrew" ;;
+    FreeBSD) named+=" freebsd" ;;
+    esac
+    for word in $named debian fedora arch alpine homebrew freebsd; do
+        case $word in
+        debian | ubuntu) candidate=debian ;;
+        fedora | rhel | centos) candidate=fedora ;;
+        arch | alpine | homebrew | freebsd) candidate=$word ;;
+        *) continue ;;
+        esac
+        command -v "$(manager "$candidate" | cut -d ' ' -f 1)" >/dev/null && echo "$candidate" &&
+            return
+    done
+}
+manager() {
+    case $1 in
+    debian) echo "apt-get install" ;;
+    fedora) echo "dnf install" ;;
+    arch) echo "pacman -S" ;;
+    alpine) echo "apk add" ;;
+    homebrew) echo "brew install" ;;
+    freebsd) echo "pkg install" ;;
+    esac
+}
+
+# skip_or_fail WHAT [HOW]: the note for the list is two lines: what is missing, and how to
+# install it.
 skip_or_fail() {
     local missing="missing $1" how=""
     case ${2:--} in
     -) ;;
-    apt-get\ *) how="install it on Debian or Ubuntu with: $2" ;;
     *) how="install it with: $2" ;;
     esac
     echo "$missing${how:+; $how}"
@@ -47,6 +83,33 @@ is_there() {
     esac
 }
 
+# how INSTALL NEED...: the command that installs what is missing, on this system: each need's
+# package, as packages.txt gives it, and INSTALL for the needs that no package brings.
+how() {
+    local install=$1 system column need package named=() others=()
+    shift
+    system=$(family)
+    column=$(awk -v family="$system" '/^# need / {
+        for (at = 2; at <= NF; ++at) if ($at == family) print at - 1; exit }' "$packages")
+    for need in "$@"; do
+        need=${need%%|*}
+        package=""
+        [ -z "$column" ] || package=$(awk -v need="$need" -v at="$column" \
+            '$1 == need { print $at; exit }' "$packages")
+        if [ -n "$package" ] && [ "$package" != - ]; then
+            [[ " ${named[*]} " == *" $package "* ]] || named+=("$package")
+        else
+            others+=("$need")
+        fi
+    done
+    if [ ${#named[@]} -gt 0 ]; then
+        printf '%s %s' "$(manager "$system")" "${named[*]}"
+        [ ${#others[@]} -eq 0 ] || [ "$install" = - ] || printf ', and %s' "$install"
+    elif [ ${#others[@]} -gt 0 ]; then
+        printf '%s' "$install"
+    fi
+}
+
 needs() {
     local install=$1 need alternative found missing=()
     shift
@@ -65,7 +128,7 @@ needs() {
         list=$(printf '%s, ' "${missing[@]}")
         list=${list%, }
         [ ${#unrunnable[@]} -eq 0 ] || list+=" (found, but cannot be run: ${unrunnable[*]})"
-        skip_or_fail "$list" "$install"
+        skip_or_fail "$list" "$(how "$install" "${missing[@]}")"
     fi
     [ -z "${KESTRAV_SKIPPED:-}" ] || rm -f "$KESTRAV_SKIPPED"
 }

@@ -28,9 +28,10 @@ check "a ratio over its budget" 1 "FAIL: over the budget" -- "$source/bench/rati
 needs() { env -u KESTRAV_STRICT -u CI "$@"; }
 missing=$scratch/missing-tool
 note=$scratch/skipped/a-test
-debian="install it on Debian or Ubuntu with: apt-get install it"
+debian="install it with: apt-get install it"
 check "a missing tool skips" 77 "missing $missing; $debian" -- \
-    needs KESTRAV_SKIPPED="$note" "$source/tests/support/needs.sh" "apt-get install it" "$missing" -- true
+    needs KESTRAV_SKIPPED="$note" "$source/tests/support/needs.sh" "apt-get install it" "$missing" \
+    -- true
 check "the skip's note" 0 "missing $missing
 $debian" -- cat "$note"
 # Two tests that lack other things one command installs, and one that lacks what none does.
@@ -72,7 +73,32 @@ check "a command that fails under needs.sh" 3 "ran" -- \
 mkdir "$scratch/bin"
 touch "$scratch/bin/unrunnable-tool"
 check "a tool that cannot be run skips" 77 \
-    "unrunnable-tool (found, but cannot be run: $scratch/bin/unrunnable-tool)" -- needs PATH="$scratch/bin:$PATH" "$source/tests/support/needs.sh" - unrunnable-tool -- true
+    "unrunnable-tool (found, but cannot be run: $scratch/bin/unrunnable-tool)" -- \
+    needs PATH="$scratch/bin:$PATH" "$source/tests/support/needs.sh" - unrunnable-tool -- true
+# The hint names the packages of every missing tool for the system at hand, as its
+# /etc/os-release and its package manager show it, by the table of packages.
+mkdir "$scratch/managers"
+printf '#!/bin/sh\n' >"$scratch/managers/dnf"
+chmod 755 "$scratch/managers/dnf"
+printf '%s\n' "# need  for  debian  fedora  arch  alpine  homebrew  freebsd" \
+    "tool-a  tests  deb-a  rpm-a  arch-a  apk-a  brew-a  -" \
+    "tool-b  tests  deb-b  rpm-b  -  apk-b  brew-b  pkg-b" >"$scratch/packages.txt"
+printf '%s\n' 'ID=fedora' >"$scratch/fedora-release"
+printf '%s\n' 'ID="linuxmint"' 'ID_LIKE="ubuntu debian"' >"$scratch/mint-release"
+hinted() {
+    needs KESTRAV_PACKAGES="$scratch/packages.txt" KESTRAV_OS_RELEASE="$scratch/$1" \
+        PATH="$scratch/managers:$PATH" "$source/tests/support/needs.sh" "${@:2}" -- true
+}
+check "two tools missing on Fedora" 77 "missing tool-a, tool-b; install it with: dnf install rpm-a rpm-b" \
+    -- hinted fedora-release - tool-a tool-b
+if command -v apt-get >/dev/null; then
+    check "a tool missing on Debian's kin" 77 "missing tool-b; install it with: apt-get install deb-b" \
+        -- hinted mint-release - tool-b
+fi
+check "a tool no package brings" 77 "missing tool-c; install it with: npm ci" -- \
+    hinted fedora-release "npm ci" tool-c
+check "a tool and a file missing" 77 "install it with: dnf install rpm-a, and build again" -- \
+    hinted fedora-release "build again" tool-a "$scratch/unbuilt"
 touch "$missing"
 check "a tool installed since its skip" 0 "" -- \
     needs KESTRAV_SKIPPED="$note" "$source/tests/support/needs.sh" - "$missing" -- true

@@ -1,5 +1,6 @@
 # Checks what the texts given say of the program against what it does, as it does it: the count
-# of its line speeds and the slowest and the fastest (the rows of `kestrav 0`), the size limit
+# of its line speeds, the slowest and the fastest, and a list of them all (the rows of
+# `kestrav 0`), the size limit
 # (its refusal), the unit letters' multipliers (the totals of 1K and 1M) and what each exit
 # status means (the statuses of a report, the usage text, a refusal and a write to a full
 # device, and CANNOT_RUN, the status of a machine that cannot run the program, which no run
@@ -85,6 +86,12 @@ for my $file (@files) {
             next if $-[0] >= $first;
             $fail->($line, "speeds from $1 to $2, not $speeds[0] to $speeds[-1]")
                 if $1 != $speeds[0] || $2 != $speeds[-1];
+        }
+        while ($text =~ /\b((?:\d+, )+\d+,? and \d+) bits per second/g) {
+            next if $-[0] >= $first;
+            my @said = $1 =~ /\d+/g;
+            $fail->($line, "the speeds " . join(', ', @said) . ", not " . join(', ', @speeds))
+                if "@said" ne "@speeds";
         }
         while ($text =~ /\b(\w+) (?:fixed )?line speeds\b/g) {
             next if $-[0] >= $first;

@@ -16,7 +16,7 @@ function(kestrav_release_guide name file ends prompt guide)
     if(file MATCHES "\\.zip$")
         set(needs unzip)
     endif()
-    kestrav_test(${name} INSTALL "apt-get install unzip" NEEDS ${needs} ${guide_NEEDS}
+    kestrav_test(${name} NEEDS ${needs} ${guide_NEEDS}
         COMMAND ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_release_guide.sh ${file} ${native}
             ${ends} ${prompt} ${guide} -- ${guide_RUN})
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${fixtures}")

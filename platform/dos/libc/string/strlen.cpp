@@ -1,4 +1,4 @@
-// strlen, which the program's views of its arguments call on.
+// strlen, which printing text calls on: fputs, and printf for %s.
 
 #include <cstddef>
 #include <cstring>
