@@ -1,3 +1,4 @@
+// run: the usage text, the refusal message or the report, and the status of each.
 #include "entry.h"
 
 #include "size_argument.h"

@@ -1,3 +1,4 @@
+// The program's entry and outcome: run, which the platform's entry calls, and its statuses.
 #ifndef KESTRAV_ENTRY_H
 #define KESTRAV_ENTRY_H
 

@@ -1,3 +1,4 @@
+// The size argument: the leading number, the unit letter's multiplier and the limit.
 #include "size_argument.h"
 
 #include <cstddef>

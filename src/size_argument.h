@@ -1,3 +1,4 @@
+// The size argument: its text read as a count of bytes, and whether that lies within the limit.
 #ifndef KESTRAV_SIZE_ARGUMENT_H
 #define KESTRAV_SIZE_ARGUMENT_H
 

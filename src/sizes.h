@@ -1,3 +1,4 @@
+// The sizes the program reads and reports, and the limit of what it accepts.
 #ifndef KESTRAV_SIZES_H
 #define KESTRAV_SIZES_H
 

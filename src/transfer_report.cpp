@@ -1,3 +1,4 @@
+// The transfer-time report: each speed's time, as hours, minutes and seconds, and its text.
 #include "transfer_report.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// The transfer-time report: the line speeds, and the report for a size.
 #ifndef KESTRAV_TRANSFER_REPORT_H
 #define KESTRAV_TRANSFER_REPORT_H
 

@@ -25,22 +25,33 @@ job_start() {
     job_names+=("$name") job_pids+=($!)
 }
 
-# A job that has ended is no process, and wait then gives its status, however long ago it ended.
+# Bash 5.1 and later waits for the next of the jobs itself, and names it; an older one looks
+# for a job that is no process any more. A job that has ended is waited for all the same, and
+# gives its status, however long ago it ended.
 job_wait_next() {
-    local index pid
-    while [ ${#job_pids[@]} -gt 0 ]; do
-        for index in "${!job_pids[@]}"; do
-            pid=${job_pids[$index]}
-            ! kill -0 "$pid" 2>/dev/null || continue
-            job_status=0
-            wait "$pid" || job_status=$?
-            job_ended=${job_names[$index]}
-            unset "job_pids[$index]" "job_names[$index]"
-            return 0
+    local index pid=""
+    [ ${#job_pids[@]} -gt 0 ] || { echo "FAIL: no job is left to wait for"; return 1; }
+    job_status=0
+    if [ "${BASH_VERSINFO[0]}${BASH_VERSINFO[1]}" -ge 51 ]; then
+        wait -n -p pid "${job_pids[@]}" || job_status=$?
+    else
+        while [ -z "$pid" ]; do
+            for index in "${!job_pids[@]}"; do
+                ! kill -0 "${job_pids[$index]}" 2>/dev/null || continue
+                pid=${job_pids[$index]}
+                wait "$pid" || job_status=$?
+                break
+            done
+            [ -n "$pid" ] || sleep 1
         done
-        sleep 1
+    fi
+    for index in "${!job_pids[@]}"; do
+        [ "${job_pids[$index]}" = "$pid" ] || continue
+        job_ended=${job_names[$index]}
+        unset "job_pids[$index]" "job_names[$index]"
+        return 0
     done
-    echo "FAIL: no job is left to wait for"
+    echo "FAIL: bash waited for $pid, which is none of the jobs"
     return 1
 }
 

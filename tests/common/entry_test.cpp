@@ -1,3 +1,4 @@
+// Unit tests of run: which text each argument list writes, and the status it ends with.
 #include "entry.h"
 
 #include <gtest/gtest.h>

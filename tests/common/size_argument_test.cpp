@@ -1,3 +1,4 @@
+// Unit tests of the size argument: its number, its unit letter and its limit.
 #include "size_argument.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Unit tests of the transfer-time report: its times and its text.
 #include "transfer_report.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Unit tests of the DOS start-up's split of the command tail into arguments.
 #include "command_tail.h"
 
 #include <gtest/gtest.h>

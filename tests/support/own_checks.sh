@@ -3,7 +3,8 @@
 # fail with their messages, and given a good one pass (check.sh): the size budgets
 # (cmake/check_size_budget.cmake), the instruction ratio's budget (bench/ratio.sh), the rule for
 # a missing tool (needs.sh), the list of skipped tests (skipped.cmake) after a CTest run, the
-# copy of the module (cmake/copy_readable.cmake), and CI's step runner (.ci/steps.sh).
+# copy of the module (cmake/copy_readable.cmake), CI's step runner (.ci/steps.sh), and the
+# count of a program's writes (check_writes.sh), given one that writes each text in two.
 #   own_checks.sh SOURCE_DIR
 set -euo pipefail
 source=$1
@@ -137,5 +138,16 @@ ci_run() {
 check "CI with a failing step" 1 "FAIL: 1 of 2 steps:
   sh -c exit 3" -- ci_run true "exit 3"
 check "CI with steps that pass" 0 "all 2 steps passed" -- ci_run true "echo passed"
+
+# A program that ends as kestrav does, but writes each text in two writes.
+printf '%s\n' '#!/bin/sh' "printf 'two '; printf 'writes'" \
+    'case $1 in "") exit 1 ;; 2001M) exit 2 ;; esac' >"$scratch/in-two"
+chmod 755 "$scratch/in-two"
+if command -v strace >/dev/null; then
+    check "a program that writes each text in two" 1 "writes to standard output: 2" -- \
+        "$source/tests/support/check_writes.sh" "$scratch/in-two"
+else
+    echo "strace is missing: the count of writes, which one_write_each skips, is not checked"
+fi
 
 checks_done

@@ -1,52 +1,19 @@
-// Checks what kestrav.wasm's start-up promises. Under node:wasi, through the imports the npm
-// package's command hands it, the usage text, a report and a refusal each leave in one write to
-// standard output, and nothing goes to standard error. A runtime that gives no arguments, or too
-// little memory for them, ends it with the status of a machine that cannot run kestrav and the
-// reason on standard error.
+// Checks what kestrav.wasm's start-up does where its runtime fails it, with a runtime of the
+// test's own, which can fail as no real one is made to: one that gives no arguments, that gives
+// their sizes but not the arguments, that claims more arguments than the memory holds, or sizes
+// whose sum wraps, ends it with the status of a machine that cannot run kestrav and the reason
+// on standard error. (How many writes each text takes under the npm package's command, its
+// tests count with strace.)
 //   node check_start.mjs KESTRAV.WASM STATUS
-import { openSync, readFileSync } from "node:fs";
-import { WASI } from "node:wasi";
+import { readFileSync } from "node:fs";
 
 const [path, cannotRunStatus] = process.argv.slice(2);
 const module = await WebAssembly.compile(readFileSync(path));
 const failures = [];
 
-// The module under node:wasi, its standard streams into /dev/null, with every fd_write counted.
-async function writesOf(args) {
-  const discard = openSync("/dev/null", "w");
-  const wasi = new WASI({
-    version: "preview1",
-    args: ["kestrav", ...args],
-    stdout: discard,
-    stderr: discard,
-    returnOnExit: true,
-  });
-  const writes = { 1: 0, 2: 0 };
-  const imports = {
-    ...wasi.wasiImport,
-    fd_write: (fd, ...rest) => {
-      writes[fd] = (writes[fd] ?? 0) + 1;
-      return wasi.wasiImport.fd_write(fd, ...rest);
-    },
-  };
-  const instance = await WebAssembly.instantiate(module, { wasi_snapshot_preview1: imports });
-  return { status: wasi.start(instance), writes };
-}
-
-for (const [name, args, status] of [["the usage text", [], 1], ["a report", ["1M"], 0],
-    ["a refusal", ["2001M"], 2]]) {
-  const run = await writesOf(args);
-  const seen = `status ${run.status}, writes to standard output: ${run.writes[1]}, ` +
-    `to standard error: ${run.writes[2]}`;
-  if (run.status !== status || run.writes[1] !== 1 || run.writes[2] !== 0) {
-    failures.push(`${name}: ${seen}`);
-  } else {
-    console.log(`${name}: ${seen}`);
-  }
-}
-
 // The module with a runtime of the test's own, whose argument sizes are those given, or an error
-// where they are null: its status and what it writes to standard error.
+// where they are null, and which gives no arguments: its status and what it writes to standard
+// error.
 function withArguments(sizes) {
   let memory;
   let status;
@@ -97,7 +64,10 @@ function withArguments(sizes) {
 
 for (const [name, sizes, reason] of [
   ["a runtime that gives no arguments", null, "kestrav: the runtime gives no arguments\n"],
+  ["a runtime that gives the sizes but not the arguments", [2, 16],
+    "kestrav: the runtime gives no arguments\n"],
   ["arguments larger than the memory", [2, 0xfffffff0], "kestrav: not enough memory\n"],
+  ["sizes whose sum wraps", [2, 0xfffffff8], "kestrav: not enough memory\n"],
   ["more arguments than the memory holds", [0x40000000, 16], "kestrav: not enough memory\n"],
 ]) {
   const run = withArguments(sizes);

@@ -1,3 +1,4 @@
+// The DOS services the C library and its start-up call, through INT 21h.
 #ifndef KESTRAV_DOS_H
 #define KESTRAV_DOS_H
 

@@ -1,3 +1,4 @@
+// The split of the DOS command tail into the program's arguments.
 #include "command_tail.h"
 
 namespace dos {

@@ -1,3 +1,4 @@
+// The DOS command tail, split into the program's arguments.
 #ifndef KESTRAV_COMMAND_TAIL_H
 #define KESTRAV_COMMAND_TAIL_H
 

@@ -1,3 +1,4 @@
+// The C library's streams: a buffer before a DOS handle, and its error flag.
 #ifndef KESTRAV_DOS_STREAM_H
 #define KESTRAV_DOS_STREAM_H
 
