@@ -3,8 +3,9 @@
 # fail with their messages, and given a good one pass (check.sh): the size budgets
 # (cmake/check_size_budget.cmake), the instruction ratio's budget (bench/ratio.sh), the rule for
 # a missing tool (needs.sh), the list of skipped tests (skipped.cmake) after a CTest run, the
-# copy of the module (cmake/copy_readable.cmake), CI's step runner (.ci/steps.sh), and the
-# count of a program's writes (check_writes.sh), given one that writes each text in two.
+# copy of the module (cmake/copy_readable.cmake), CI's step runner (.ci/steps.sh), the reader of
+# the table of Linux machines (tools/machines.sh), and the count of a program's writes
+# (check_writes.sh), given one that writes each text in two.
 #   own_checks.sh SOURCE_DIR
 set -euo pipefail
 source=$1
@@ -138,6 +139,21 @@ ci_run() {
 check "CI with a failing step" 1 "FAIL: 1 of 2 steps:
   sh -c exit 3" -- ci_run true "exit 3"
 check "CI with steps that pass" 0 "all 2 steps passed" -- ci_run true "echo passed"
+
+# The scripts' reader of the table of Linux machines gives a column of every row, or of the rows
+# whose column holds a value, and refuses a column the table does not have.
+machines() {
+    # shellcheck disable=SC2016 # the inner shell expands them
+    bash -c 'source "$0/tools/machines.sh" && listed=$(machines "$@") && echo "[$listed]"' \
+        "$source" "$@"
+}
+check "a column of every row" 0 \
+    "[amd64 arm64 armel armhf i386 mips64el mipsel ppc64el riscv64 s390x]" -- machines debian
+check "a column of the rows whose column holds a value" 0 "[armel armhf]" -- \
+    machines debian processor=arm
+check "a column of one row" 0 "[32-LSB-40-hard]" -- machines elf debian=armhf
+check "a column the table does not have" 1 "linux_machines.txt has the columns" -- \
+    machines colour
 
 # A program that ends as kestrav does, but writes each text in two writes.
 printf '%s\n' '#!/bin/sh' "printf 'two '; printf 'writes'" \

@@ -74,7 +74,7 @@ while read -r command; do
         "$native" "${arguments[@]}" >"$scratch/expected" || expected_status=$?
         if [ "$ends" = crlf ]; then
             cmake -DFROM="$scratch/expected" -DTO="$scratch/expected" \
-                -P "$(dirname "$0")/../cmake/make_dos_text.cmake"
+                -P "$(dirname "$0")/../../cmake/make_dos_text.cmake"
         fi
         [ "$expected_status" -le 2 ] || fail "kestrav ${arguments[*]} ends with status $expected_status"
         [ "$status" -eq "$expected_status" ] ||
