@@ -14,25 +14,20 @@ set(capture ${CMAKE_CURRENT_BINARY_DIR}/captured)
 file(MAKE_DIRECTORY ${capture})
 include(${CMAKE_CURRENT_LIST_DIR}/../${KESTRAV_PLATFORM}/environment.cmake OPTIONAL)
 
-# Runs it once and compares its standard output with a golden file byte for byte (with nothing,
-# where the golden is ""), its standard error with the line after STDERR (or with nothing), and
-# its exit status with the one given:
+# Runs the program once, and checks its standard output against a golden file byte for byte
+# (nothing, where GOLDEN is ""), its standard error against the line after STDERR (or nothing),
+# and its exit status:
 #   kestrav_end_to_end(NAME STATUS GOLDEN [STDERR LINE] [STDOUT_FILE PATH] [RUN_UNDER COMMAND]
 #       [COMMAND_LINE TEXT LAUNCHER COMMAND] [PROGRAM COMMAND] [ENVIRONMENT VARIABLE=VALUE...]
 #       [NEEDS NEED...] [INSTALL COMMAND] [FIXTURES FIXTURE...]
 #       [ARGUMENTS_FILE PATH | -- ARGUMENT...])
-# The arguments reach the program one way: a case file, one argument a line, written here from
-# those after -- (an empty one too) or written by the caller (ARGUMENTS_FILE), which the test
-# hands the program's command (with_arguments.sh), and the platform's emulator turns into what
-# the platform takes. STDOUT_FILE sends standard output elsewhere, unread; RUN_UNDER is a command
-# (a list) to run it under, in place of the build's emulator; COMMAND_LINE is a Windows command
-# line, for the cases that only Windows has, that the program LAUNCHER (a list) starts it with,
-# in place of the arguments; ENVIRONMENT sets variables; NEEDS names what the test needs, by
-# the rule of kestrav_test, and INSTALL the command that installs it; PROGRAM is a command to
-# run in place of the built executable, as it stands, and FIXTURES the fixtures it needs.
+# The arguments, those after -- or a file of them, one a line, reach the program one way on every
+# platform (with_arguments.sh), as a list could not carry an empty one. STDOUT_FILE sends
+# standard output elsewhere, unread; RUN_UNDER replaces the build's emulator; COMMAND_LINE is a
+# Windows command line that LAUNCHER starts the program with; PROGRAM runs in place of the
+# built program; NEEDS and INSTALL are kestrav_test's.
 function(kestrav_end_to_end name status golden)
-    # -- is a keyword only so that it ends the list before it; the arguments after it are read
-    # below.
+    # -- only ends the list before it: the arguments after it are read below.
     cmake_parse_arguments(PARSE_ARGV 3 test ""
         "STDERR;STDOUT_FILE;RUN_UNDER;COMMAND_LINE;LAUNCHER;PROGRAM;INSTALL;ARGUMENTS_FILE"
         "ENVIRONMENT;NEEDS;FIXTURES;--")
