@@ -6,7 +6,8 @@
 #   cmake -DGROFF=... -DPAGE=... -DOUTPUT=... -DPROMPT=... -DCOLUMNS=... -P make_manual.cmake
 set(KESTRAV_MANUAL_RENDERING ${CMAKE_CURRENT_LIST_FILE})
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
-    execute_process(COMMAND ${GROFF} -man -Tascii -P-cbou -rLL=${COLUMNS}n -dprompt=${PROMPT} ${PAGE}
+    execute_process(
+        COMMAND ${GROFF} -man -Tascii -P-cbou -rLL=${COLUMNS}n -dprompt=${PROMPT} ${PAGE}
         OUTPUT_FILE ${OUTPUT} COMMAND_ERROR_IS_FATAL ANY)
     return()
 endif()

@@ -1,7 +1,7 @@
 # Makes a Debian package as Debian's own tools make one, for pack_release_file.cmake to include:
 #   kestrav_pack_deb(DEB WORK)
-# In the folder WORK it installs the COMPONENTS below /usr of the package's tree, their programs stripped;
-# takes the package's dependencies from dpkg-shlibdeps and its control file from
+# In the folder WORK it installs the COMPONENTS below /usr of the package's tree, their programs
+# stripped; takes the package's dependencies from dpkg-shlibdeps and its control file from
 # dpkg-gencontrol, which counts its Installed-Size from the tree as Debian counts it, whatever
 # the file system; adds the md5sums; dates every entry SOURCE_DATE_EPOCH; and builds the package
 # with dpkg-deb, every entry root's. The package's fields are the build's CPack settings

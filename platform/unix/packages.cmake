@@ -4,11 +4,11 @@
 # Debian build's Debian package. Each package holds what an install puts in place, with the
 # documents as its kind of distribution keeps them: Debian the licence in its copyright file
 # alone (the debian component) and the changelog compressed, an RPM distribution the licence in
-# a folder of licences and the changelog as it stands (the rpm component). A file is named by the machine as the table of
-# machines names it (the row of a cross build's architecture, or the row of this machine's
-# processor), or, on a machine the table has no row for, by its processor. Where the table has
-# its row, each package's program must be for the machine its row names (its elf column), and
-# static where the package says it runs on any system.
+# a folder of licences and the changelog as it stands (the rpm component). A file is named by
+# the machine as the table of machines names it (the row of a cross build's architecture, or the
+# row of this machine's processor), or, on a machine the table has no row for, by its processor.
+# Where the table has its row, each package's program must be for the machine its row names (its
+# elf column), and static where the package says it runs on any system.
 include(${PROJECT_SOURCE_DIR}/cmake/read_linux_machines.cmake)
 if(KESTRAV_DEBIAN_ARCH)
     kestrav_linux_machines(machine tarball WHERE debian=${KESTRAV_DEBIAN_ARCH})
@@ -69,7 +69,7 @@ message. The command has no options and reads nothing but its one argument.")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 if(CMAKE_CROSSCOMPILING AND KESTRAV_DEBIAN_ARCH)
     set(KESTRAV_TARGET_LIBRARIES "" CACHE STRING
-        "The folders of the target's own shared libraries, as tools/target_libraries.sh prints them")
+        "The folders of the target's own libraries, as tools/target_libraries.sh prints them")
     set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${KESTRAV_DEBIAN_ARCH})
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${KESTRAV_TARGET_LIBRARIES})
 endif()

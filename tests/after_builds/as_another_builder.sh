@@ -106,7 +106,7 @@ elsewhere=$(grep '^-- Packing .* in ' "$work/dist.log" | grep -vF " in $work/fs/
 [ "$(saw zone)" = +0900 ] && [ "$(date +%z)" != +0900 ] ||
     fail "the other builder ran in the time zone $(saw zone), as this one"
 [ "$(saw weekday)" = Donnerstag ] ||
-    fail "the other builder ran in no German locale ($german): the epoch's weekday was $(saw weekday)"
+    fail "the other builder ran in no German ($german): the epoch's weekday was $(saw weekday)"
 if [ "$(saw order)" = "$(listed_order "$probe")" ]; then
     echo "both file systems list a folder in one order"
 else

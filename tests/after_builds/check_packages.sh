@@ -51,8 +51,9 @@ for deb in "${debs[@]}"; do
         >"$scratch/package/debian/changelog"
     host=$(field Architecture)
     [ "$host" != all ] || host=$(dpkg --print-architecture)
-    counted=$(cd "$scratch/package" && DEB_HOST_ARCH=$host dpkg-gencontrol -O -P"$scratch/package/tree" \
-        -f"$scratch/package/files" 2>/dev/null | sed -n 's/^Installed-Size: //p')
+    counted=$(cd "$scratch/package" && DEB_HOST_ARCH=$host dpkg-gencontrol -O \
+        -P"$scratch/package/tree" -f"$scratch/package/files" 2>/dev/null |
+        sed -n 's/^Installed-Size: //p')
     [ "$(field Installed-Size)" = "$counted" ] ||
         fail "${deb##*/} says Installed-Size: $(field Installed-Size), where dpkg-gencontrol" \
             "counts ${counted:-nothing}"

@@ -102,7 +102,8 @@ check "a zip with a member more" 1 "otherwise than its packing list: extra DOC/R
     checked good.zip "BIN/K.COM" "" "" ON
 check "a DOS text with bare line feeds" 1 "DOC/BARE.TXT has a line that does not end in CR LF" \
     -- checked bare.zip "BIN/K.COM;DOC/BARE.TXT" "" "" ON
-check "a text with carriage returns" 1 "DOC/README.TXT has a line that does not end in a line feed alone" \
+check "a text with carriage returns" 1 \
+    "DOC/README.TXT has a line that does not end in a line feed alone" \
     -- checked good.zip "BIN/K.COM;DOC/README.TXT" "" DOC/README.TXT
 check "a text too wide" 1 "DOC/WIDE.TXT, line 1, is 30 columns wide, not at most 20" -- \
     checked wide.zip DOC/WIDE.TXT "" "" ON
@@ -181,8 +182,10 @@ check "the changelog's time west of Greenwich" 0 "Time stamps: 951874199" -- \
     changelog "Tue, 29 Feb 2000 23:59:59 -0130"
 check "a changelog with no time" 1 "has no trailer line with its date and time" -- \
     changelog "Sat, 01 Jan 2022"
-check "SOURCE_DATE_EPOCH in the environment" 0 "Time stamps: 12345 (SOURCE_DATE_EPOCH), from the environment" \
-    -- env SOURCE_DATE_EPOCH=12345 bash -c "$(declare -f changelog); changelog 'Sat, 01 Jan 2022 07:08:09 +0530'"
+check "SOURCE_DATE_EPOCH in the environment" 0 \
+    "Time stamps: 12345 (SOURCE_DATE_EPOCH), from the environment" \
+    -- env SOURCE_DATE_EPOCH=12345 bash -c "$(declare -f changelog); changelog \"\$0\"" \
+    "Sat, 01 Jan 2022 07:08:09 +0530"
 
 # A Debian package whose Installed-Size is not what dpkg-gencontrol counts of its files.
 if [ "${2:-}" = debian ]; then

@@ -91,10 +91,12 @@ hinted() {
     needs KESTRAV_PACKAGES="$scratch/packages.txt" KESTRAV_OS_RELEASE="$scratch/$1" \
         PATH="$scratch/managers:$PATH" "$source/tests/support/needs.sh" "${@:2}" -- true
 }
-check "two tools missing on Fedora" 77 "missing tool-a, tool-b; install it with: dnf install rpm-a rpm-b" \
+check "two tools missing on Fedora" 77 \
+    "missing tool-a, tool-b; install it with: dnf install rpm-a rpm-b" \
     -- hinted fedora-release - tool-a tool-b
 if command -v apt-get >/dev/null; then
-    check "a tool missing on Debian's kin" 77 "missing tool-b; install it with: apt-get install deb-b" \
+    check "a tool missing on Debian's kin" 77 \
+        "missing tool-b; install it with: apt-get install deb-b" \
         -- hinted mint-release - tool-b
 fi
 check "a tool no package brings" 77 "missing tool-c; install it with: npm ci" -- \
@@ -108,7 +110,8 @@ if [ -e "$note" ]; then
     echo "FAIL: the skip's note outlives the tool's install"
     failures=$((failures + 1))
 fi
-if cmake -DFOLDER="$scratch/skipped" -P "$source/tests/support/skipped.cmake" | grep -q skipped; then
+if cmake -DFOLDER="$scratch/skipped" -P "$source/tests/support/skipped.cmake" |
+    grep -q skipped; then
     echo "FAIL: the list names a test that has run since"
     failures=$((failures + 1))
 fi
