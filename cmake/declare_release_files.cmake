@@ -127,6 +127,8 @@ set(TEXT_COLUMNS ${KESTRAV_TEXT_COLUMNS})
                 ${PROJECT_SOURCE_DIR}/cmake/pack_release_file.cmake
                 ${PROJECT_SOURCE_DIR}/cmake/pack_deb.cmake
                 ${PROJECT_SOURCE_DIR}/cmake/check_release_file.cmake
+                ${PROJECT_SOURCE_DIR}/cmake/check_linux_program.cmake
+                ${PROJECT_SOURCE_DIR}/cmake/check_windows_program.cmake
             COMMENT "Making the release file ${name}"
             VERBATIM)
         list(APPEND made ${KESTRAV_RELEASE_DIR}/${name})

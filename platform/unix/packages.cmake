@@ -28,7 +28,7 @@ if(debian_arch)
 endif()
 # Sets VARIABLE to the PROGRAM of a declaration whose program is the MEMBER and of the FORMAT
 # given, where the table knows the machine's facts.
-function(kestrav_program_facts variable member format)
+function(kestrav_packed_program variable member format)
     set(${variable} "" PARENT_SCOPE)
     if(elf)
         set(${variable} PROGRAM ${member} ${format} ${elf} PARENT_SCOPE)
@@ -41,7 +41,7 @@ if(KESTRAV_STATIC)
         ${PROJECT_SOURCE_DIR}/CHANGELOG DESTINATION . COMPONENT release EXCLUDE_FROM_ALL)
     kestrav_install(FILES ${doc}/guides/linux.txt DESTINATION . RENAME README COMPONENT release
         EXCLUDE_FROM_ALL)
-    kestrav_program_facts(tarball_program {folder}/kestrav static-elf)
+    kestrav_packed_program(tarball_program {folder}/kestrav static-elf)
     string(TOLOWER "${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${machine}" tarball)
     kestrav_release_file(${tarball}.tar.gz TGZ COMPONENTS release AFTER documents
         MEMBERS {folder}/kestrav {folder}/kestrav.1 {folder}/README {folder}/LICENSE
@@ -84,7 +84,7 @@ if(KESTRAV_DISTRIBUTION AND NOT KESTRAV_STATIC AND debian_arch
     endforeach()
     kestrav_install(FILES ${doc}/copyright DESTINATION ${doc_dir} COMPONENT debian
         EXCLUDE_FROM_ALL)
-    kestrav_program_facts(deb_program usr/bin/kestrav elf)
+    kestrav_packed_program(deb_program usr/bin/kestrav elf)
     kestrav_release_file(${PROJECT_NAME}_${PROJECT_VERSION}_${debian_arch}.deb DEB
         COMPONENTS Unspecified changelog debian AFTER documents
         SET ${tools}
@@ -131,7 +131,7 @@ if(KESTRAV_STATIC AND KESTRAV_DISTRIBUTION AND NOT KESTRAV_RPM_ARCH STREQUAL "-"
     kestrav_install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
         DESTINATION ${CMAKE_INSTALL_DATADIR}/licenses/${PROJECT_NAME} COMPONENT rpm
         EXCLUDE_FROM_ALL)
-    kestrav_program_facts(rpm_program usr/bin/kestrav static-elf)
+    kestrav_packed_program(rpm_program usr/bin/kestrav static-elf)
     kestrav_release_file(
         ${PROJECT_NAME}-${PROJECT_VERSION}-${CPACK_RPM_PACKAGE_RELEASE}.${KESTRAV_RPM_ARCH}.rpm RPM
         COMPONENTS Unspecified rpm AFTER documents

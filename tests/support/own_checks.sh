@@ -159,6 +159,7 @@ check "a column the table does not have" 1 "linux_machines.txt has the columns" 
     machines colour
 
 # A program that ends as kestrav does, but writes each text in two writes.
+# shellcheck disable=SC2016 # the fixture's own words
 printf '%s\n' '#!/bin/sh' "printf 'two '; printf 'writes'" \
     'case $1 in "") exit 1 ;; 2001M) exit 2 ;; esac' >"$scratch/in-two"
 chmod 755 "$scratch/in-two"

@@ -112,6 +112,7 @@ check "a text that shows no command" 1 "shows no command after a prompt" -- \
 printf '%s\n' "# need  for  debian  fedora  arch  alpine  homebrew  freebsd" \
     "cmake  build  cmake  cmake  cmake  cmake  cmake  cmake" \
     "strace  tests  strace  strace  strace  strace  -  -" >"$scratch/packages.txt"
+# shellcheck disable=SC2016 # the fixture's own words
 printf '%s\n' '```' 'apt-get install -y cmake' '```' 'Elsewhere the same are:' '' \
     '| Arch | `cmake strace` (`pacman -S`) |' 'Build kestrav' >"$scratch/dropped.md"
 printf '%s\n' '| workflow | what it builds and tests |' >"$scratch/guide.md"
