@@ -3,9 +3,9 @@
 # and given a good one pass (tests/check.sh): the check of a packed release file
 # (cmake/check_release_file.cmake), of a Linux and of a Windows program
 # (cmake/check_linux_program.cmake, cmake/check_windows_program.cmake), of the release's files
-# against the README's downloads and SHA256SUMS (check_release_files.sh), and the build's reading
-# of the changelog's time (cmake/read_changelog.cmake); with debian, the Installed-Size of a Debian
-# package against dpkg-gencontrol's count (check_packages.sh). Each fixture is made here.
+# against the README's downloads and SHA256SUMS (check_release_files.sh); with debian, the
+# Installed-Size of a Debian package against dpkg-gencontrol's count (check_packages.sh). Each
+# fixture is made here. (The build's reading of the time stamps is tests/support's.)
 #   own_checks.sh SOURCE_DIR [debian]
 set -euo pipefail
 source=$1
@@ -161,31 +161,6 @@ check "a release with a file more" 1 "the release holds three.txt, which the REA
     -- release
 rm dist/three.txt && sums && echo changed >dist/one.zip
 check "a wrong sum" 1 "a sum of SHA256SUMS does not hold" -- release
-
-# The build's time stamps, from the changelog's newest entry or the environment.
-mkdir project
-cat >project/CMakeLists.txt <<EOF
-cmake_minimum_required(VERSION 3.25)
-project(kestrav VERSION 1.1 LANGUAGES NONE)
-include("$source/cmake/read_changelog.cmake")
-EOF
-changelog() {
-    printf '%s\n' "kestrav (1.1) unstable; urgency=medium" "" "  * A release." "" \
-        " -- someone <someone@example.org>  $1" >project/CHANGELOG
-    rm -rf project/build
-    cmake -S project -B project/build
-}
-unset SOURCE_DATE_EPOCH
-check "the changelog's time" 0 "Time stamps: 1641001089 (SOURCE_DATE_EPOCH), from the changelog" \
-    -- changelog "Sat, 01 Jan 2022 07:08:09 +0530"
-check "the changelog's time west of Greenwich" 0 "Time stamps: 951874199" -- \
-    changelog "Tue, 29 Feb 2000 23:59:59 -0130"
-check "a changelog with no time" 1 "has no trailer line with its date and time" -- \
-    changelog "Sat, 01 Jan 2022"
-check "SOURCE_DATE_EPOCH in the environment" 0 \
-    "Time stamps: 12345 (SOURCE_DATE_EPOCH), from the environment" \
-    -- env SOURCE_DATE_EPOCH=12345 bash -c "$(declare -f changelog); changelog \"\$0\"" \
-    "Sat, 01 Jan 2022 07:08:09 +0530"
 
 # A Debian package whose Installed-Size is not what dpkg-gencontrol counts of its files.
 if [ "${2:-}" = debian ]; then

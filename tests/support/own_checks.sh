@@ -3,7 +3,8 @@
 # fail with their messages, and given a good one pass (check.sh): the size budgets
 # (cmake/check_size_budget.cmake), the instruction ratio's budget (bench/ratio.sh), the rule for
 # a missing tool (needs.sh), the list of skipped tests (skipped.cmake) after a CTest run, the
-# copy of the module (cmake/copy_readable.cmake), CI's step runner (.ci/steps.sh), the reader of
+# copy of the module (cmake/copy_readable.cmake), the reading of the release's time stamps
+# (cmake/read_changelog.cmake), CI's step runner (.ci/steps.sh), the reader of
 # the table of Linux machines (tools/machines.sh), and the count of a program's writes
 # (check_writes.sh), given one that writes each text in two.
 #   own_checks.sh SOURCE_DIR
@@ -157,6 +158,32 @@ check "a column of the rows whose column holds a value" 0 "[armel armhf]" -- \
 check "a column of one row" 0 "[32-LSB-40-hard]" -- machines elf debian=armhf
 check "a column the table does not have" 1 "linux_machines.txt has the columns" -- \
     machines colour
+
+# The build's time stamps, from the changelog's newest entry or the environment.
+mkdir "$scratch/project-time"
+cat >"$scratch/project-time/CMakeLists.txt" <<EOF
+cmake_minimum_required(VERSION 3.25)
+project(kestrav VERSION 1.1 LANGUAGES NONE)
+include("$source/cmake/read_changelog.cmake")
+EOF
+changelog() {
+    printf '%s\n' "kestrav (1.1) unstable; urgency=medium" "" "  * A release." "" \
+        " -- someone <someone@example.org>  $1" >"$scratch/project-time/CHANGELOG"
+    rm -rf "$scratch/project-time/build"
+    cmake -S "$scratch/project-time" -B "$scratch/project-time/build"
+}
+unset SOURCE_DATE_EPOCH
+check "the changelog's time" 0 "Time stamps: 1641001089 (SOURCE_DATE_EPOCH), from the changelog" \
+    -- changelog "Sat, 01 Jan 2022 07:08:09 +0530"
+check "the changelog's time west of Greenwich" 0 "Time stamps: 951874199" -- \
+    changelog "Tue, 29 Feb 2000 23:59:59 -0130"
+check "a changelog with no time" 1 "has no trailer line with its date and time" -- \
+    changelog "Sat, 01 Jan 2022"
+check "SOURCE_DATE_EPOCH in the environment" 0 \
+    "Time stamps: 12345 (SOURCE_DATE_EPOCH), from the environment" \
+    -- env SOURCE_DATE_EPOCH=12345 scratch="$scratch" \
+    bash -c "$(declare -f changelog); changelog \"\$0\"" \
+    "Sat, 01 Jan 2022 07:08:09 +0530"
 
 # A program that ends as kestrav does, but writes each text in two writes.
 # shellcheck disable=SC2016 # the fixture's own words
