@@ -95,7 +95,7 @@ if(KESTRAV_DISTRIBUTION AND NOT KESTRAV_STATIC AND debian_arch
 endif()
 # The RPM package, for any RPM distribution: it is made of the static program, which needs no
 # library of the system, and is named by the machine's RPM architecture. Its changelog is the
-# changelog's, as RPM writes one (doc/CMakeLists.txt), and every file it holds has the time
+# changelog's, as RPM writes one (documents.cmake), and every file it holds has the time
 # SOURCE_DATE_EPOCH gives, so that the same sources make the same bytes.
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 string(SUBSTRING "${PROJECT_DESCRIPTION}" 0 1 first)
