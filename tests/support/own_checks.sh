@@ -166,11 +166,12 @@ cmake_minimum_required(VERSION 3.25)
 project(kestrav VERSION 1.1 LANGUAGES NONE)
 include("$source/cmake/read_changelog.cmake")
 EOF
+# changelog TIME [VARIABLE=VALUE...]: configures with that newest entry and that environment.
 changelog() {
     printf '%s\n' "kestrav (1.1) unstable; urgency=medium" "" "  * A release." "" \
         " -- someone <someone@example.org>  $1" >"$scratch/project-time/CHANGELOG"
     rm -rf "$scratch/project-time/build"
-    cmake -S "$scratch/project-time" -B "$scratch/project-time/build"
+    env "${@:2}" cmake -S "$scratch/project-time" -B "$scratch/project-time/build"
 }
 unset SOURCE_DATE_EPOCH
 check "the changelog's time" 0 "Time stamps: 1641001089 (SOURCE_DATE_EPOCH), from the changelog" \
@@ -181,9 +182,9 @@ check "a changelog with no time" 1 "has no trailer line with its date and time" 
     changelog "Sat, 01 Jan 2022"
 check "SOURCE_DATE_EPOCH in the environment" 0 \
     "Time stamps: 12345 (SOURCE_DATE_EPOCH), from the environment" \
-    -- env SOURCE_DATE_EPOCH=12345 scratch="$scratch" \
-    bash -c "$(declare -f changelog); changelog \"\$0\"" \
-    "Sat, 01 Jan 2022 07:08:09 +0530"
+    -- changelog "Sat, 01 Jan 2022 07:08:09 +0530" SOURCE_DATE_EPOCH=12345
+check "SOURCE_DATE_EPOCH that is no number" 1 "SOURCE_DATE_EPOCH is \"1e5\", not a number" \
+    -- changelog "Sat, 01 Jan 2022 07:08:09 +0530" SOURCE_DATE_EPOCH=1e5
 
 # A program that ends as kestrav does, but writes each text in two writes.
 # shellcheck disable=SC2016 # the fixture's own words
