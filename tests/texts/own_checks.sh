@@ -4,8 +4,7 @@
 # examples (check_examples.sh), of the texts' facts (check_facts.pl) and figures
 # (check_figures.pl), of the texts against their golden copies (check_golden.sh), the lines
 # they must say (check_lines.sh) and the prompt they show (check_prompt.sh), and of the packages
-# they name
-# (check_packages_named.sh). Each fixture is made here, or taken from a golden file.
+# they name (check_packages_named.sh). Each fixture is made here, or taken from a golden file.
 #   own_checks.sh SOURCE_DIR KESTRAV KESTRAV.1
 set -euo pipefail
 source=$1 program=$2 page=$3

@@ -19,5 +19,4 @@ touch "$scratch/guide/home/.local/share/man/man1/kestrav.1"
 check "a removal that leaves the manual page" 125 "leaves $scratch/guide/home/.local/share/man" \
     -- "$source/tests/unix/in_home.sh" "$scratch/guide/unpacked" 'rm ~/.local/bin/kestrav'
 
-
 checks_done
