@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The release's own checks, each given a bad input of its own, must fail with their messages,
-# and given a good one pass (tests/check.sh): the check of a packed release file
+# and given a good one pass (tests/support/check.sh): the check of a packed release file
 # (cmake/check_release_file.cmake), of a Linux and of a Windows program
 # (cmake/check_linux_program.cmake, cmake/check_windows_program.cmake), of the release's files
 # against the README's downloads and SHA256SUMS (check_release_files.sh); with debian, the
