@@ -2,9 +2,9 @@
 # (declare_release_files.cmake): it holds exactly its packing list, MEMBERS, each entry with the
 # mode 644 or 755 (a folder 755) and, where the kind of file keeps owners, root's; its PROGRAM,
 # where it names one, is of its format and facts; each WebAssembly module in it, or the file
-# itself where it is one, is of version 1; and each text,
-# TEXTS, or with DOS_TEXTS every member but a program, is ASCII in lines of at most TEXT_COLUMNS
-# columns, ended by line feeds, or in DOS's form by CR LF. Included, it defines
+# itself where it is one, is of version 1; and each text, TEXTS, or with DOS_TEXTS every member
+# but a program, is ASCII in lines of at most TEXT_COLUMNS columns, ended by line feeds, or in
+# DOS's form by CR LF. Included, it defines
 # kestrav_check_release_file(FILE WORK), which fails naming each fault, and works in the folder
 # WORK; run as a script, it checks one file so, as the project's own checks do with bad files:
 #   cmake -DFILE=PATH -DNAME=NAME -DMEMBERS=M;... [-DPROGRAM=M;FORMAT;FACTS] [-DTEXTS=M;...]
