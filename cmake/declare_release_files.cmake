@@ -30,8 +30,8 @@ function(kestrav_release_file name generator)
     list(TRANSFORM file_TEXTS REPLACE "{folder}" "${folder}")
     list(TRANSFORM file_PROGRAM REPLACE "{folder}" "${folder}")
     set(declaration "")
-    foreach(setting NAME=name GENERATOR=generator COMPONENTS=file_COMPONENTS FROM=file_FROM
-            MEMBERS=file_MEMBERS PROGRAM=file_PROGRAM TEXTS=file_TEXTS
+    foreach(setting NAME=name FOLDER=folder GENERATOR=generator COMPONENTS=file_COMPONENTS
+            FROM=file_FROM MEMBERS=file_MEMBERS PROGRAM=file_PROGRAM TEXTS=file_TEXTS
             DOS_TEXTS=file_DOS_TEXTS)
         string(REGEX REPLACE "=.*" "" variable ${setting})
         string(REGEX REPLACE ".*=" "" value ${setting})

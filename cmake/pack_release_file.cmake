@@ -8,7 +8,6 @@
 cmake_minimum_required(VERSION 3.25)
 include(${DECLARATION})
 set(made ${INTO}/${NAME})
-string(REGEX REPLACE "\\.(tar\\.gz|tgz|zip|deb|rpm|wasm)$" "" folder "${NAME}")
 
 if(NOT DEFINED SCRATCH)
     # rpmbuild cannot work in a path that holds a blank, which the build's may: the scratch folder
@@ -55,7 +54,7 @@ else()
     if(GENERATOR STREQUAL "RPM")
         set(kind RPM)
     else()
-        set(named -D "CPACK_PACKAGE_FILE_NAME=${folder}"
+        set(named -D "CPACK_PACKAGE_FILE_NAME=${FOLDER}"
             -D "CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY=${CPACK_INCLUDE_TOPLEVEL_DIRECTORY}")
     endif()
     execute_process(
