@@ -1,9 +1,8 @@
-# Checks what the texts given say of the program against what it does, as it does it: the count
-# of its line speeds, the slowest and the fastest, and a list of them all (the rows of
-# `kestrav 0`), the size limit
-# (its refusal), the unit letters' multipliers (the totals of 1K and 1M) and what each exit
-# status means (the statuses of a report, the usage text, a refusal and a write to a full
-# device, and CANNOT_RUN, the status of a machine that cannot run the program, which no run
+# Checks what the texts given say of the program against what it does, as it does it: the count of
+# its line speeds, the slowest and the fastest, and a list of them all (the rows of `kestrav 0`),
+# the size limit (its refusal), the unit letters' multipliers (the totals of 1K and 1M) and what
+# each exit status means (the statuses of a report, the usage text, a refusal and a write to a
+# full device, and CANNOT_RUN, the status of a machine that cannot run the program, which no run
 # here shows). A text may word a fact its own way; where it states the fact in one of the forms
 # below, the figure must be the program's. A table of the statuses must name every status a run
 # here shows, and none the program does not have. Each failure names the file and the line.
