@@ -26,10 +26,21 @@ if(KESTRAV_GOOGLETEST_SOURCES)
 elseif(NOT CMAKE_CROSSCOMPILING)
     find_package(GTest)
     if(NOT GTest_FOUND)
+        # Its package on each system, as the table of packages gives it.
+        set(table ${CMAKE_CURRENT_LIST_DIR}/packages.txt)
+        file(STRINGS ${table} systems REGEX "^# need ")
+        file(STRINGS ${table} packages REGEX "^gtest ")
+        string(REGEX REPLACE " +" ";" systems "${systems}")
+        string(REGEX REPLACE " +" ";" packages "${packages}")
+        list(SUBLIST systems 3 -1 systems)
+        list(SUBLIST packages 2 -1 packages)
+        set(named "")
+        foreach(system package IN ZIP_LISTS systems packages)
+            list(APPEND named "${package} on ${system}")
+        endforeach()
+        list(JOIN named ", " named)
         message(FATAL_ERROR "The tests need GoogleTest, which was not found. Install it: "
-            "libgtest-dev on Debian and Ubuntu, gtest-devel on Fedora, gtest on Arch, "
-            "gtest-dev on Alpine, googletest with Homebrew or on FreeBSD; or give its sources "
-            "as -DKESTRAV_GOOGLETEST_SOURCES=PATH. The release preset (cmake --preset release) "
-            "builds kestrav without it.")
+            "${named}; or give its sources as -DKESTRAV_GOOGLETEST_SOURCES=PATH. The release "
+            "preset (cmake --preset release) builds kestrav without it.")
     endif()
 endif()
