@@ -26,10 +26,10 @@ endfunction()
 function(kestrav_manual_text page output prompt)
     find_program(KESTRAV_GROFF groff)
     if(NOT KESTRAV_GROFF)
+        include(${PROJECT_SOURCE_DIR}/cmake/read_packages.cmake)
+        kestrav_packages_named(named groff)
         message(FATAL_ERROR "This build's release files hold the manual as text, which groff "
-            "makes, and groff was not found: install it, as groff-base on Debian, Ubuntu and "
-            "Fedora (apt-get or dnf install groff-base), as groff on Arch, Alpine, FreeBSD and "
-            "with Homebrew.")
+            "makes, and groff was not found: install it, ${named}.")
     endif()
     add_custom_command(OUTPUT ${output}
         COMMAND ${CMAKE_COMMAND} -DGROFF=${KESTRAV_GROFF} -DPAGE=${page} -DOUTPUT=${output}
