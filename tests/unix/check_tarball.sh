@@ -12,9 +12,7 @@ name=$(basename "$tarball" .tar.gz)
 tar -xzf "$tarball" -C "$scratch"
 folder=$scratch/$name
 "$folder/kestrav" 1M | cmp - "$golden" || fail "kestrav 1M of the tarball differs from $golden"
-warnings=$(groff -man -ww -z "$folder/kestrav.1" 2>&1) ||
-    fail "groff cannot render the tarball's manual page: $warnings"
-[ -z "$warnings" ] || fail "the tarball's manual page does not render cleanly: $warnings"
+check_page "the tarball's manual page" <"$folder/kestrav.1"
 cmp "$folder/README" "$build/doc/guides/linux.txt" || fail "the tarball's README is not the guide"
 cmp "$folder/LICENSE" "$source/LICENSE" || fail "the tarball's LICENSE is not the licence"
 cmp "$folder/CHANGELOG" "$source/CHANGELOG" || fail "the tarball's CHANGELOG is not the changelog"

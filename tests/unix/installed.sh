@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What the checks of an install and of each package share, for them to source, with source and
 # golden set to the source tree and the golden report of kestrav 1M: a scratch folder, which
-# goes at the end, fail, and check_prefix.
+# goes at the end, fail, check_page and check_prefix.
 # shellcheck disable=SC2154 # source and golden are the sourcing script's
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch" || true' EXIT
@@ -9,6 +9,14 @@ trap 'rm -rf "$scratch" || true' EXIT
 fail() {
     echo "FAIL: $*"
     exit 1
+}
+
+# Fails unless the manual page on standard input, NAME, renders without a warning.
+#   check_page NAME <PAGE
+check_page() {
+    local warnings
+    warnings=$(groff -man -ww -z 2>&1) || fail "groff cannot render $1: $warnings"
+    [ -z "$warnings" ] || fail "$1 does not render cleanly: $warnings"
 }
 
 # The executable, the manual page, the README and the changelog below one prefix, compressed
@@ -23,10 +31,7 @@ check_prefix() {
         fail "$prefix/bin/kestrav 1M differs from $golden"
     local page=$prefix/share/man/man1/kestrav.1.gz
     [ -f "$page" ] || fail "no manual page at $page"
-    local warnings
-    warnings=$(gzip -dc "$page" | groff -man -ww -z 2>&1) ||
-        fail "groff cannot render the manual page: $warnings"
-    [ -z "$warnings" ] || fail "the manual page does not render cleanly: $warnings"
+    gzip -dc "$page" | check_page "$page"
     local docs=$prefix/share/doc/kestrav
     cmp "$docs/README.md" "$source/README.md" || fail "$docs/README.md is not the README"
     if [ "$changelog" = changelog.gz ]; then
