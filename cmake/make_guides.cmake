@@ -19,9 +19,11 @@ set(KESTRAV_CANNOT_RUN_DOS "the processor is older than an 80386, or the memory 
 set(KESTRAV_CANNOT_RUN_NODE "Node.js is older than ${KESTRAV_NODE_VERSION}, runs without \
 WebAssembly, or cannot start its WASI")
 set(KESTRAV_CANNOT_RUN_WASI "the runtime gives it no arguments, or too little memory for them")
+set(KESTRAV_CANNOT_RUN_WINDOWS "there is too little memory for its arguments")
 # All of them, as the manual and the README's table of statuses say them.
 set(KESTRAV_CANNOT_RUN_ANYWHERE "on DOS, ${KESTRAV_CANNOT_RUN_DOS}; under the npm package's \
-command, ${KESTRAV_CANNOT_RUN_NODE}; under WASI, ${KESTRAV_CANNOT_RUN_WASI}")
+command, ${KESTRAV_CANNOT_RUN_NODE}; under WASI, ${KESTRAV_CANNOT_RUN_WASI}; on Windows, \
+${KESTRAV_CANNOT_RUN_WINDOWS}")
 # Each guide's prompt and the command that runs kestrav, as its examples show them, the file
 # that holds the licence beside it, and when the machine it serves cannot run kestrav.
 set(guide_linux "$ |kestrav|LICENSE|")
@@ -29,7 +31,7 @@ set(guide_node "$ |kestrav|LICENSE|${KESTRAV_CANNOT_RUN_NODE}")
 set(guide_wasi "$ |node kestrav.mjs|LICENSE|${KESTRAV_CANNOT_RUN_WASI}, or, under kestrav.mjs, \
 ${KESTRAV_CANNOT_RUN_NODE}")
 set(guide_web "|||")
-set(guide_windows "> |kestrav|LICENSE.TXT|")
+set(guide_windows "> |kestrav|LICENSE.TXT|${KESTRAV_CANNOT_RUN_WINDOWS}")
 set(guide_dos "C:\\> |KESTRAV|LICENSE.TXT|${KESTRAV_CANNOT_RUN_DOS}")
 
 # Text holds semicolons, which a CMake list would part: these functions keep each as this

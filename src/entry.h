@@ -2,6 +2,10 @@
 #ifndef KESTRAV_ENTRY_H
 #define KESTRAV_ENTRY_H
 
+#include "text.h"
+
+#include <cstddef>
+
 // The program's name, as its texts and its messages begin with it, is the build's: a string
 // literal, KESTRAV_PROGRAM_NAME, so that it joins the texts it stands in.
 #ifndef KESTRAV_PROGRAM_NAME
@@ -19,34 +23,27 @@ inline constexpr int EXIT_TOO_LARGE = 2;
 inline constexpr int EXIT_WRITE_FAILED = 3;
 inline constexpr int EXIT_CANNOT_RUN = 4;
 
-// Writes the banner's small filled square to standard output as the platform shows it; returns
-// 0, or the errno value of a write that failed outside the stream (the stream's own error flag
-// keeps a failure in it).
-using SquareWriter = int (*)();
+// The standard streams, by their numbers on every platform.
+inline constexpr int STANDARD_OUTPUT = 1;
+inline constexpr int STANDARD_ERROR = 2;
 
-// The square as text in the stream, U+25A0 in UTF-8. Returns 0.
-int write_square_as_text();
+// The platform's one write of a text, of at most TEXT_CAPACITY bytes, to a standard stream, as
+// the platform's text streams hold it; returns 0 where all of it was written, and otherwise the
+// errno value that says why not.
+using TextWriter = int (*)(int stream, const char *bytes, std::size_t length);
 
-// The square as text in the stream for a platform whose text is in code page 437: the byte
-// 0xFE. Returns 0.
-int write_square_in_code_page_437();
+// The banner's small filled square, U+25A0, as UTF-8 has it, and as code page 437 does.
+inline constexpr const char *SQUARE_IN_UTF8 = "\xE2\x96\xA0";
+inline constexpr const char *SQUARE_IN_CODE_PAGE_437 = "\xFE";
 
-// Writes the usage text to standard output, its square through write_square; returns what
-// write_square returned.
-int print_usage(SquareWriter write_square);
+// Appends the usage text to text, with the banner's square as given.
+void print_usage(Text &text, const char *square);
 
-// The errno value that says why a write to standard output failed, from the one reported; a
-// platform's entry may know the cause better than its C library tells it.
-using WriteFailureCause = int (*)(int reported);
-
-// The cause as reported.
-int cause_as_reported(int reported);
-
-// Runs the command on the process's argument list (argv[0] is the program's name), writing the
-// banner's square through write_square, and returns the exit status. Only a failed write puts
-// anything on standard error: its cause, as failure_cause names it.
-int run(int argc, const char *const *argv, SquareWriter write_square = write_square_as_text,
-        WriteFailureCause failure_cause = cause_as_reported);
+// Runs the command on the process's argument list (argv[0] is the program's name): builds the
+// text of its outcome, with the banner's square as given, hands it to write, and returns the
+// exit status. Where the text is not written whole, the reason goes to standard error, and the
+// status is EXIT_WRITE_FAILED.
+int run(int argc, const char *const *argv, TextWriter write, const char *square = SQUARE_IN_UTF8);
 
 } // namespace kestrav
 

@@ -11,8 +11,6 @@ namespace {
 // still fits in 32 bits.
 constexpr std::int32_t SATURATED_MAGNITUDE = SIZE_LIMIT_BYTES + 1;
 
-constexpr std::int32_t DECIMAL_BASE = 10;
-
 // The limit is a whole number of each unit, which the size rule below relies on.
 static_assert(SIZE_LIMIT_BYTES % BYTES_PER_MEGABYTE == 0 &&
               BYTES_PER_MEGABYTE % BYTES_PER_KILOBYTE == 0);

@@ -6,6 +6,9 @@
 
 namespace kestrav {
 
+// Sizes, like every other figure, are read and written in decimal.
+inline constexpr std::int32_t DECIMAL_BASE = 10;
+
 // A size in bytes. An accepted size lies from 0 to SIZE_LIMIT_BYTES inclusive.
 using ByteCount = std::int32_t;
 

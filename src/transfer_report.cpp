@@ -1,7 +1,7 @@
 // The transfer-time report: each speed's time, as hours, minutes and seconds, and its text.
 #include "transfer_report.h"
 
-#include <cstdio>
+#include <cstddef>
 
 namespace kestrav {
 
@@ -9,6 +9,12 @@ namespace {
 
 constexpr TransferSeconds SECONDS_PER_MINUTE = 60;
 constexpr TransferSeconds MINUTES_PER_HOUR = 60;
+
+// The columns' widths: the speed's, then the hours', the minutes' and the seconds'.
+constexpr std::size_t SPEED_WIDTH = 8;
+constexpr std::size_t HOURS_WIDTH = 6;
+constexpr std::size_t MINUTES_WIDTH = 8;
+constexpr std::size_t SECONDS_WIDTH = 8;
 
 } // namespace
 
@@ -21,20 +27,25 @@ TransferSeconds transfer_seconds(ByteCount bytes, LineSpeed speed) {
     return BITS_PER_BYTE * whole_speeds + BITS_PER_BYTE * rest / speed;
 }
 
-void print_row(LineSpeed speed, ByteCount bytes) {
+void print_row(Text &text, LineSpeed speed, ByteCount bytes) {
     const TransferSeconds t = transfer_seconds(bytes, speed);
     const TransferSeconds minutes = t / SECONDS_PER_MINUTE;
-    std::printf("  %8ld   %6ld%8ld%8ld\n", static_cast<long>(speed),
-                static_cast<long>(minutes / MINUTES_PER_HOUR),
-                static_cast<long>(minutes % MINUTES_PER_HOUR),
-                static_cast<long>(t % SECONDS_PER_MINUTE));
+    append(text, "  ");
+    append_decimal(text, speed, SPEED_WIDTH);
+    append(text, "   ");
+    append_decimal(text, minutes / MINUTES_PER_HOUR, HOURS_WIDTH);
+    append_decimal(text, minutes % MINUTES_PER_HOUR, MINUTES_WIDTH);
+    append_decimal(text, t % SECONDS_PER_MINUTE, SECONDS_WIDTH);
+    append(text, "\n");
 }
 
-void print_report(ByteCount bytes) {
-    std::printf("\n  Total bytes:  %ld\n  Speed (bps)  %6s%8s%8s\n", static_cast<long>(bytes),
-                "Hours", "Minutes", "Seconds");
+void print_report(Text &text, ByteCount bytes) {
+    append(text, "\n  Total bytes:  ");
+    append_decimal(text, bytes);
+    // The titles right-aligned in the widths of their columns.
+    append(text, "\n  Speed (bps)   Hours Minutes Seconds\n");
     for (const LineSpeed speed : LINE_SPEEDS) {
-        print_row(speed, bytes);
+        print_row(text, speed, bytes);
     }
 }
 

@@ -3,6 +3,7 @@
 #define KESTRAV_TRANSFER_REPORT_H
 
 #include "sizes.h"
+#include "text.h"
 
 #include <array>
 #include <cstdint>
@@ -24,13 +25,13 @@ inline constexpr std::array<LineSpeed, 11> LINE_SPEEDS = {300,   2400,  9600,  1
 // 10 x bytes divided by the speed, rounded down.
 TransferSeconds transfer_seconds(ByteCount bytes, LineSpeed speed);
 
-// Writes to standard output the row for one speed: the speed, then the transfer time
-// as hours, minutes and seconds.
-void print_row(LineSpeed speed, ByteCount bytes);
+// Appends to text the row for one speed: the speed, then the transfer time as hours, minutes
+// and seconds.
+void print_row(Text &text, LineSpeed speed, ByteCount bytes);
 
-// Writes to standard output the header with the accepted byte count, then a row for each
-// of LINE_SPEEDS in order.
-void print_report(ByteCount bytes);
+// Appends to text the header with the accepted byte count, then a row for each of LINE_SPEEDS
+// in order.
+void print_report(Text &text, ByteCount bytes);
 
 } // namespace kestrav
 

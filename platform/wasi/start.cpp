@@ -1,18 +1,37 @@
 // The WASI command's start-up, in place of the C library's: it takes the space for the argument
-// list by growing the module's memory, so that no allocator is linked, hands the list to run and
-// ends the process with its status. A runtime that cannot give the arguments, or the memory to
-// hold them, cannot run the program: it ends with the program's status for that, with the reason
-// on standard error.
+// list by growing the module's memory, so that no allocator is linked, hands the list to run,
+// writes each text with fd_write, and ends the process with run's status. A runtime that cannot
+// give the arguments, or the memory to hold them, cannot run the program: it ends with the
+// program's status for that, with the reason on standard error.
 #include "entry.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <wasi/api.h>
 
 namespace {
 
 constexpr std::size_t PAGE_BYTES = 65536;
+
+// Writes on where the runtime took part of the text; the runtime's errno values are the C
+// library's.
+int write_whole(int stream, const char *bytes, std::size_t length) {
+    while (length > 0) {
+        const __wasi_ciovec_t piece{reinterpret_cast<const std::uint8_t *>(bytes), length};
+        __wasi_size_t written = 0;
+        const __wasi_errno_t failure =
+            __wasi_fd_write(static_cast<__wasi_fd_t>(stream), &piece, 1, &written);
+        if (failure != __WASI_ERRNO_SUCCESS) {
+            return failure;
+        }
+        if (written == 0) {
+            return __WASI_ERRNO_IO; // no byte taken, and no reason given
+        }
+        bytes += written;
+        length -= written;
+    }
+    return 0;
+}
 
 // The address of BYTES of new memory, or nullptr where the memory cannot grow by so much.
 void *grown(std::size_t bytes) {
@@ -22,14 +41,13 @@ void *grown(std::size_t bytes) {
 }
 
 [[noreturn]] void cannot_run(const char *why) {
-    std::fprintf(stderr, KESTRAV_PROGRAM_NAME ": %s\n", why);
+    kestrav::Text text;
+    kestrav::append(text, KESTRAV_PROGRAM_NAME ": ");
+    kestrav::append(text, why);
+    kestrav::append(text, "\n");
+    write_whole(kestrav::STANDARD_ERROR, text.bytes.data(), text.length);
     __wasi_proc_exit(kestrav::EXIT_CANNOT_RUN);
 }
-
-// Standard output is fully buffered from the start, as a native C library buffers it where it is
-// no terminal, so that each text leaves in one write; the C library would buffer it by lines
-// until its first write had found it no terminal.
-char output_buffer[BUFSIZ];
 
 } // namespace
 
@@ -38,7 +56,6 @@ extern "C" void __wasm_call_ctors();
 
 extern "C" [[noreturn]] void _start() {
     __wasm_call_ctors();
-    std::setvbuf(stdout, output_buffer, _IOFBF, sizeof output_buffer);
     __wasi_size_t count = 0;
     __wasi_size_t text_bytes = 0;
     if (__wasi_args_sizes_get(&count, &text_bytes) != __WASI_ERRNO_SUCCESS) {
@@ -60,6 +77,7 @@ extern "C" [[noreturn]] void _start() {
         cannot_run("the runtime gives no arguments");
     }
     list[count] = nullptr;
-    const int status = kestrav::run(static_cast<int>(count), reinterpret_cast<char **>(list));
+    const int status =
+        kestrav::run(static_cast<int>(count), reinterpret_cast<char **>(list), write_whole);
     __wasi_proc_exit(static_cast<__wasi_exitcode_t>(status));
 }

@@ -29,9 +29,9 @@ constexpr TransferSeconds hms(TransferSeconds hours, TransferSeconds minutes,
 using Row = std::array<std::int32_t, 4>;
 
 std::vector<Row> report_rows(ByteCount bytes) {
-    testing::internal::CaptureStdout();
-    kestrav::print_report(bytes);
-    std::istringstream lines(testing::internal::GetCapturedStdout());
+    kestrav::Text text{};
+    kestrav::print_report(text, bytes);
+    std::istringstream lines(std::string(text.bytes.data(), text.length));
     std::vector<Row> rows;
     for (std::string line; std::getline(lines, line);) {
         Row row{};

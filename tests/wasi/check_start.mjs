@@ -1,5 +1,6 @@
-// Checks what kestrav.wasm's start-up does where its runtime fails it, with a runtime of the
-// test's own, which can fail as no real one is made to: one that gives no arguments, that gives
+// Checks that kestrav.wasm asks its runtime for the four functions it needs and no more, and
+// what its start-up does where its runtime fails it, with a runtime of the test's own, which can
+// fail as no real one is made to: one that gives no arguments, that gives
 // their sizes but not the arguments, that claims more arguments than the memory holds, or sizes
 // whose sum wraps, ends it with the status of a machine that cannot run kestrav and the reason
 // on standard error. (How many writes each text takes under the npm package's command, its
@@ -10,6 +11,14 @@ import { readFileSync } from "node:fs";
 const [path, cannotRunStatus] = process.argv.slice(2);
 const module = await WebAssembly.compile(readFileSync(path));
 const failures = [];
+
+const needed = ["args_get", "args_sizes_get", "fd_write", "proc_exit"];
+const imported = WebAssembly.Module.imports(module).map(({ module, name }) => `${module}.${name}`);
+if (imported.join() !== needed.map((name) => `wasi_snapshot_preview1.${name}`).join()) {
+  failures.push(`the module imports ${imported.join(", ")}, not ${needed.join(", ")}`);
+} else {
+  console.log(`the module imports ${needed.join(", ")} alone`);
+}
 
 // The module with a runtime of the test's own, whose argument sizes are those given, or an error
 // where they are null, and which gives no arguments: its status and what it writes to standard
@@ -42,9 +51,6 @@ function withArguments(sizes) {
       view.setUint32(written, total, true);
       return 0;
     },
-    fd_fdstat_get: () => 8,
-    fd_seek: () => 70,
-    fd_close: () => 0,
     proc_exit(code) {
       status = code;
       throw new Error("exit");

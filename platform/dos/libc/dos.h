@@ -21,7 +21,7 @@ inline constexpr char TAIL_END = '\r';
 inline constexpr std::uint16_t STANDARD_OUTPUT = 1;
 inline constexpr std::uint16_t STANDARD_ERROR = 2;
 
-// The DOS error codes the layer reports: its errno values.
+// The DOS error codes the layer reports: its errno values, and those of the program's writes.
 inline constexpr int ERROR_ACCESS_DENIED = 0x05;
 inline constexpr int ERROR_INVALID_HANDLE = 0x06;
 inline constexpr int ERROR_DISK_FULL = 0x27;
@@ -32,8 +32,8 @@ struct WriteResult {
     int error;
 };
 
-// Writes count bytes from data to a file handle (function 40h). A full disk writes fewer
-// bytes than asked without an error code.
+// Writes count bytes from data to a file handle (function 40h): the write call of the C
+// library. A full disk writes fewer bytes than asked without an error code.
 inline WriteResult write(std::uint16_t handle, const char *data, std::uint16_t count) {
     std::uint16_t ax = 0x4000;
     bool failed = false;
@@ -45,12 +45,6 @@ inline WriteResult write(std::uint16_t handle, const char *data, std::uint16_t c
         return {0, ax};
     }
     return {ax, 0};
-}
-
-// Ends the process with an exit status (function 4Ch).
-[[noreturn]] inline void exit(std::uint8_t status) {
-    asm volatile("int $0x21" : : "a"(std::uint16_t{0x4C00} | status));
-    __builtin_unreachable();
 }
 
 } // namespace dos

@@ -1,11 +1,9 @@
-// The few WASI preview1 imports that kestrav.wasm uses, enough to run it as one command line
+// The four WASI preview1 imports that kestrav.wasm uses, enough to run it as one command line
 // runs one process: its arguments, standard output and standard error caught as bytes, and its
 // exit status.
 
 const ERRNO_SUCCESS = 0;
 const ERRNO_BADF = 8;
-const ERRNO_SPIPE = 70;
-const FILETYPE_REGULAR_FILE = 4;
 const STANDARD_OUTPUT = 1;
 const STANDARD_ERROR = 2;
 
@@ -64,18 +62,6 @@ export function runCommand(module, args) {
       view().setUint32(written, total, true);
       return ERRNO_SUCCESS;
     },
-    // The streams are files that take every byte: written in large pieces, never seekable.
-    fd_fdstat_get(fd, stat) {
-      if (!(fd in streams)) {
-        return ERRNO_BADF;
-      }
-      bytes().fill(0, stat, stat + 24);
-      view().setUint8(stat, FILETYPE_REGULAR_FILE);
-      view().setBigUint64(stat + 8, 0xffffffffn, true);
-      return ERRNO_SUCCESS;
-    },
-    fd_seek: () => ERRNO_SPIPE,
-    fd_close: () => ERRNO_SUCCESS,
     proc_exit(status) {
       throw new Exit(status);
     },

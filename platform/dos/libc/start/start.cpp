@@ -8,7 +8,6 @@
 #include "dos.h"
 
 #include <cstdint>
-#include <cstdio>
 
 // DOS before 3.0 does not tell a program its own name: the program names itself, as the first
 // of its arguments and in the start-up's refusals, with dos_program_name.
@@ -44,20 +43,14 @@ extern "C" {
         1 + dos::split_command_tail(tail, length, dos_argv + 1, dos::MOST_TAIL_ARGUMENTS));
 }
 
-// Standard output and standard error go out before the process ends, as at the end of main.
-[[noreturn, gnu::used]] void dos_exit(int status) {
-    std::fflush(stdout);
-    std::fflush(stderr);
-    dos::exit(static_cast<std::uint8_t>(status));
-}
-
 // The image's first instruction. Up to the 386 check it runs on any x86, so it is assembled for
 // the 8086, which makes any later instruction there an error. It moves the stack to the top of
 // the program's own block (or of the segment, where the block is larger), refuses to run on a
 // processor before the 386 or in a block that cannot hold the image, the BSS and the stack
 // reserve (dos_needed_paragraphs, from the linker script), with a line on standard error that
 // begins with the program's name (dos_program_name, of dos_program_name_length characters) and
-// the program's status dos_cannot_run_status, and then starts the program proper.
+// the program's status dos_cannot_run_status, and then starts the program proper, which ends
+// with main's status (function 4Ch).
 // Compiled functions return with a 32-bit ret, so each is called with a 32-bit call and its
 // arguments pushed as 32-bit values.
 [[gnu::naked, gnu::section(".text.start")]] void _start() {
@@ -138,8 +131,8 @@ dos_no_memory_text:
     pushl $dos_argv
     pushl dos_argc
     calll main
-    pushl %%eax
-    calll dos_exit
+    movb $0x4C, %%ah
+    int $0x21
     )"
         :
         : [block_end_at] "i"(BLOCK_END_AT), [segment_paragraphs] "i"(SEGMENT_PARAGRAPHS),

@@ -1,4 +1,4 @@
-// strlen, which printing text calls on: fputs, and printf for %s.
+// strlen, which a view of a C string calls on.
 
 #include <cstddef>
 #include <cstring>
