@@ -6,6 +6,6 @@ set -euo pipefail
 # It prints in the C locale: a decimal point, never a comma.
 export LC_ALL=C
 awk -v count="$1" -v base="$2" -v budget="$3" 'BEGIN {
-    printf "ratio: %.3f (budget: at most %.1f)\n", count / base, budget
+    printf "ratio: %.3f (budget: at most %s)\n", count / base, budget
     if (count > budget * base) { print "FAIL: over the budget"; exit 1 }
 }'
