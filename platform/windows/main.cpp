@@ -30,7 +30,7 @@ constexpr std::size_t WRITTEN_CAPACITY = 2 * kestrav::TEXT_CAPACITY;
 // heap, which lasts as long as the process; nullptr where the heap cannot hold them. A lone
 // surrogate, which no character encoding can hold, becomes U+FFFD.
 const char *const *utf8_arguments(int argc, const wchar_t *const *argv) {
-    const std::size_t count = static_cast<std::size_t>(argc);
+    const auto count = static_cast<std::size_t>(argc);
     std::size_t bytes = (count + 1) * sizeof(char *);
     for (std::size_t at = 0; at < count; ++at) {
         bytes += static_cast<std::size_t>(
