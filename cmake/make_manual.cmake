@@ -24,13 +24,9 @@ function(kestrav_manual output)
 endfunction()
 
 function(kestrav_manual_text page output prompt)
-    find_program(KESTRAV_GROFF groff)
-    if(NOT KESTRAV_GROFF)
-        include(${PROJECT_SOURCE_DIR}/cmake/read_packages.cmake)
-        kestrav_packages_named(named groff)
-        message(FATAL_ERROR "This build's release files hold the manual as text, which groff "
-            "makes, and groff was not found: install it, ${named}.")
-    endif()
+    include(${PROJECT_SOURCE_DIR}/cmake/find_need.cmake)
+    kestrav_require(KESTRAV_GROFF groff
+        "This build's release files hold the manual as text, which groff makes")
     add_custom_command(OUTPUT ${output}
         COMMAND ${CMAKE_COMMAND} -DGROFF=${KESTRAV_GROFF} -DPAGE=${page} -DOUTPUT=${output}
             -DPROMPT=${prompt} -DCOLUMNS=${KESTRAV_TEXT_COLUMNS}

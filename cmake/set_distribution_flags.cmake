@@ -1,16 +1,17 @@
 # The build of the release files, as Debian builds its packages; only the presets that make them
-# ask for it, and it needs Debian's tools (dpkg-dev and binutils), which a user's build never
+# ask for it, and it needs Debian's dpkg-buildflags and an objcopy, which a user's build never
 # does.
 #
 # The flags Debian builds its packages with, from dpkg-buildflags: fortified functions, the
 # strong stack protector and read-only relocations. Immediate binding stays off, as it is by
 # default: it would resolve at start-up every symbol the program might call, for nothing this
 # program needs. Source paths are mapped relative to the source tree, as in a package build.
-find_program(KESTRAV_DPKG_BUILDFLAGS dpkg-buildflags)
-if(NOT KESTRAV_DPKG_BUILDFLAGS OR NOT CMAKE_OBJCOPY)
-    message(FATAL_ERROR "KESTRAV_DISTRIBUTION builds the release files as Debian builds its "
-        "packages, with dpkg-buildflags and objcopy (Debian's dpkg-dev and binutils packages), "
-        "and one is missing. The release preset builds kestrav without them.")
+include(${PROJECT_SOURCE_DIR}/cmake/find_need.cmake)
+set(why "KESTRAV_DISTRIBUTION builds the release files as Debian builds its packages (the release \
+preset builds kestrav without it)")
+kestrav_require(KESTRAV_DPKG_BUILDFLAGS dpkg-buildflags "${why}")
+if(NOT CMAKE_OBJCOPY)
+    kestrav_require(CMAKE_OBJCOPY objcopy "${why}")
 endif()
 # A cross toolchain names the Debian architecture it builds for.
 set(architecture "")

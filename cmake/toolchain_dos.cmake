@@ -28,4 +28,4 @@ if(KESTRAV_DOSBOX)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/dos/run_in_dosbox.sh
         ${KESTRAV_DOSBOX})
 endif()
-set(KESTRAV_EMULATOR_PACKAGE dosbox)
+set(KESTRAV_EMULATOR_NEED dosbox)

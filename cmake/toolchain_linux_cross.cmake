@@ -2,10 +2,13 @@
 # architecture KESTRAV_ARCH (a cache variable, which the presets take from the environment), as
 # its row of linux_machines.txt describes it, and runs what the build runs (the tests) under
 # qemu-user, with the toolchain's own libraries for a program that is not static.
-include(${CMAKE_CURRENT_LIST_DIR}/read_linux_machines.cmake)
-kestrav_linux_machine("${KESTRAV_ARCH}" machine)
-if(NOT machine_static STREQUAL "linux-cross")
-    kestrav_linux_machines(known debian WHERE static=linux-cross)
+include(${CMAKE_CURRENT_LIST_DIR}/read_table.cmake)
+foreach(column triple processor qemu rpm)
+    kestrav_table(machine_${column} linux_machines ${column}
+        WHERE debian=${KESTRAV_ARCH} HOLDING static=linux-cross)
+endforeach()
+if(NOT machine_triple)
+    kestrav_table(known linux_machines debian WHERE static=linux-cross)
     list(JOIN known " " known)
     message(FATAL_ERROR "Set KESTRAV_ARCH to one of the cross-built architectures of "
         "linux_machines.txt (this machine's own is the linux-static preset's): "
@@ -32,4 +35,4 @@ find_program(KESTRAV_QEMU ${machine_qemu})
 if(KESTRAV_QEMU)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${KESTRAV_QEMU} -L /usr/${KESTRAV_TRIPLE})
 endif()
-set(KESTRAV_EMULATOR_PACKAGE qemu-user)
+set(KESTRAV_EMULATOR_NEED qemu-user)

@@ -6,19 +6,20 @@
 # release workflow (those of the presets of cmake/linux_machines.txt once for each machine whose
 # row names them) side by side, fails where one fails or where two builds make a file of one
 # name, copies the files the manifests name, sums them, and checks that dist/ holds just what
-# the README's downloads offer (tests/after_builds/check_release_files.sh).
-# A release is made on Debian 12 or its kin, with the packages .ci/run installs. Each build
+# the README's downloads offer (tools/check_release_files.sh).
+# A release is made on Debian 12 or its kin, with what tools/install_needs.sh release installs.
+# Each build
 # sets for itself what makes its files the same wherever and whenever they are made (every time
 # stamp from the changelog or SOURCE_DATE_EPOCH, UTC, the C locale); this sets nothing of that
 # for them, so that a release workflow run alone makes the same bytes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 for tool in dpkg apt-get; do
-    command -v "$tool" >/dev/null ||
-        { echo "FAIL: the release is made on Debian 12 or its kin, and $tool is missing"; exit 1; }
+    command -v "$tool" >/dev/null || { echo "FAIL: the release is made on Debian 12 or its kin," \
+        "and $tool is missing: tools/install_needs.sh release installs what it needs"; exit 1; }
 done
-# shellcheck source=tools/machines.sh
-source tools/machines.sh
+# shellcheck source=tools/table.sh
+source tools/table.sh
 # shellcheck source=tools/jobs.sh
 source tools/jobs.sh
 # An archive's entry keeps its file's owner as the file system reports it; in a user namespace
@@ -34,7 +35,7 @@ jobs_logs=$(mktemp -d) && trap 'rm -rf "$jobs_logs" || true' EXIT
 # goes with it, so that a workflow ended halfway leaves none behind.
 export TMPDIR=$jobs_logs
 # shellcheck disable=SC2046 # the architectures are words
-tools/target_libraries.sh build-target-libraries $(machines debian deb=package-cross) \
+tools/target_libraries.sh build-target-libraries $(table linux_machines debian deb=package-cross) \
     >"$jobs_logs/libraries"
 # release PRESET [ARCHITECTURE]
 release() {
@@ -43,7 +44,8 @@ release() {
 }
 for preset in $(cmake --list-presets=workflow | sed -n 's/^  "release-\(.*\)".*$/\1/p'); do
     # The machines whose static build, and those whose Debian package, the preset makes.
-    read -ra rows <<<"$(machines debian "static=$preset") $(machines debian "deb=$preset")"
+    read -ra rows <<<"$(table linux_machines debian "static=$preset") \
+        $(table linux_machines debian "deb=$preset")"
     if [ ${#rows[@]} -eq 0 ]; then
         job_start "the release workflow release-$preset" release "$preset"
     fi
@@ -68,9 +70,9 @@ for job in "${started[@]}"; do
             { echo "FAIL: two builds make $file: ${made_by[$file]} and $build"; exit 1; }
         made_by[$file]=$build
         cp "$build/release/$file" dist/
-    done < <(grep -v '^ ' "$build/release/manifest.txt")
+    done <"$build/release/manifest.txt"
 done
 sums=$(cd dist && find . -type f | sed 's|^\./||' | LC_ALL=C sort | xargs sha256sum --)
 echo "$sums" >dist/SHA256SUMS
 cat dist/SHA256SUMS
-tests/after_builds/check_release_files.sh dist
+tools/check_release_files.sh dist

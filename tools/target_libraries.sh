@@ -6,7 +6,7 @@
 # against them depends on packages that exist for the target, not on the cross toolchain's
 # copies. All of them come in one download, as each look-up of apt reads its whole cache.
 #   target_libraries.sh DIR ARCH...
-# Each ARCH must be known to dpkg and apt (dpkg --add-architecture ARCH, then apt-get update).
+# Each ARCH must be known to dpkg and apt, as tools/install_needs.sh release makes it.
 # Prints a line for each ARCH: the architecture, a blank, and the folders that hold its
 # libraries, separated by semicolons.
 set -euo pipefail
@@ -26,20 +26,16 @@ trap 'rm -rf "$download" || true' EXIT
 if [ "$(id -u)" -eq 0 ] && id -u _apt >/dev/null 2>&1; then
     chown _apt "$download"
 fi
-unknown=()
-for architecture in "$@"; do
-    apt-cache show "libc6:$architecture" >/dev/null 2>&1 || unknown+=("$architecture")
-done
-if [ ${#unknown[@]} -gt 0 ]; then
-    echo "FAIL: apt knows no packages for ${unknown[*]}; as root, add each architecture" \
-        "(dpkg --add-architecture ${unknown[0]}, and so on), then run apt-get update" >&2
-    exit 1
-fi
 wanted=()
 for architecture in "$@"; do
     for package in "${packages[@]}"; do wanted+=("$package:$architecture"); done
 done
-(cd "$download" && apt-get download -q "${wanted[@]}" >/dev/null)
+if ! (cd "$download" && apt-get download -q "${wanted[@]}" >"$download/log" 2>&1); then
+    cat "$download/log" >&2
+    echo "FAIL: apt cannot download ${wanted[*]}: as root, tools/install_needs.sh release" \
+        "adds their architectures and reads apt's lists" >&2
+    exit 1
+fi
 
 for architecture in "$@"; do
     multiarch=$(dpkg-architecture -a "$architecture" -qDEB_HOST_MULTIARCH 2>/dev/null)

@@ -14,35 +14,24 @@ string(REPLACE "\n\n" "\n.\n" KESTRAV_LICENCE_TEXT " ${KESTRAV_LICENCE_BODY}")
 string(REPLACE "\n" "\n " KESTRAV_LICENCE_TEXT "${KESTRAV_LICENCE_TEXT}")
 configure_file(${PROJECT_SOURCE_DIR}/doc/copyright.in ${doc}/copyright @ONLY)
 
-# The manual page and the changelog are installed compressed, as gzip -9 -n makes them, where
-# gzip is found, and as they stand where it is not; the packages hold them compressed, so a
-# build that makes the release files needs gzip.
-if(KESTRAV_DISTRIBUTION)
-    find_program(KESTRAV_GZIP gzip REQUIRED)
-else()
-    find_program(KESTRAV_GZIP gzip)
-endif()
-set(compressed "")
-if(KESTRAV_GZIP)
-    set(compressed .gz)
-    foreach(document kestrav.1 changelog)
-        add_custom_command(OUTPUT ${doc}/${document}.gz
-            COMMAND ${KESTRAV_GZIP} -9 -n -k -f ${document}
-            DEPENDS ${doc}/${document}
-            WORKING_DIRECTORY ${doc}
-            COMMENT "Compressing ${document}")
-    endforeach()
-else()
-    message(STATUS "gzip was not found: the manual page and the changelog are installed as they "
-        "stand, not compressed")
-endif()
+# The manual page and the changelog are installed compressed, as gzip -9 -n makes them.
+include(${PROJECT_SOURCE_DIR}/cmake/find_need.cmake)
+kestrav_require(KESTRAV_GZIP gzip
+    "An install puts the manual page and the changelog in place compressed")
+foreach(document kestrav.1 changelog)
+    add_custom_command(OUTPUT ${doc}/${document}.gz
+        COMMAND ${KESTRAV_GZIP} -9 -n -k -f ${document}
+        DEPENDS ${doc}/${document}
+        WORKING_DIRECTORY ${doc}
+        COMMENT "Compressing ${document}")
+endforeach()
 add_custom_target(documents ALL
-    DEPENDS ${doc}/kestrav.1${compressed} ${doc}/changelog${compressed})
+    DEPENDS ${doc}/kestrav.1.gz ${doc}/changelog.gz)
 
 # What an install puts beside the program; the licence as LICENSE, where Debian keeps it in the
 # copyright file and an RPM distribution in a folder of licences (packages.cmake).
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME})
-kestrav_install(FILES ${doc}/kestrav.1${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+kestrav_install(FILES ${doc}/kestrav.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 kestrav_install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${doc_dir})
-kestrav_install(FILES ${doc}/changelog${compressed} DESTINATION ${doc_dir} COMPONENT changelog)
+kestrav_install(FILES ${doc}/changelog.gz DESTINATION ${doc_dir} COMPONENT changelog)
 kestrav_install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${doc_dir} COMPONENT licence)

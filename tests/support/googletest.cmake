@@ -20,14 +20,13 @@ if(KESTRAV_GOOGLETEST_SOURCES)
     set(BUILD_GMOCK OFF CACHE BOOL "Build GoogleMock with GoogleTest")
     set(INSTALL_GTEST OFF CACHE BOOL "Install GoogleTest with the program")
     add_subdirectory(${KESTRAV_GOOGLETEST_SOURCES} googletest EXCLUDE_FROM_ALL SYSTEM)
-    # Nothing measures GoogleTest's own speed, and it compiles in half the time with little
-    # optimisation.
-    target_compile_options(gtest PRIVATE -O1)
+    # Nothing measures GoogleTest's own speed, and it compiles fastest unoptimised.
+    target_compile_options(gtest PRIVATE -O0)
 elseif(NOT CMAKE_CROSSCOMPILING)
     find_package(GTest)
     if(NOT GTest_FOUND)
-        include(${PROJECT_SOURCE_DIR}/cmake/read_packages.cmake)
-        kestrav_packages_named(named gtest)
+        include(${PROJECT_SOURCE_DIR}/cmake/find_need.cmake)
+        kestrav_packages_of(named gtest)
         message(FATAL_ERROR "The tests need GoogleTest, which was not found. Install it: "
             "${named}; or give its sources as -DKESTRAV_GOOGLETEST_SOURCES=PATH. The release "
             "preset (cmake --preset release) builds kestrav without it.")

@@ -5,15 +5,19 @@
 #   needs.sh INSTALL NEED... -- COMMAND [ARGUMENT...]
 # runs COMMAND where every NEED is there: a command on the PATH; where it holds a '/', a file or
 # folder; where it is $NAME, the file that the environment variable NAME names; or any one of
-# such alternatives parted by '|'. The hint for a missing command names its package as
-# packages.txt gives it for this system's package manager; INSTALL is the command that installs
-# what no package of the system brings, or -. COMMAND's status is the test's. A script may
+# such alternatives parted by '|'. A command that is found but cannot be run is missing: one
+# without its run bit, or strace where the system lets it trace nothing. The hint for a missing
+# need names the package of its first alternative, as cmake/packages.txt gives it for this
+# system's package manager; INSTALL is the command that installs what no package of the system
+# brings, or -. COMMAND's status is the test's. A script may
 # source this file instead and call `needs INSTALL NEED...` itself, or `skip_or_fail WHAT
 # [INSTALL]`. Where KESTRAV_SKIPPED names a file, a skip writes its reason there, for the list
 # CTest shows after the tests, and a test that has all it needs removes a reason a skip left
 # there before. KESTRAV_OS_RELEASE and KESTRAV_PACKAGES, where set, stand for /etc/os-release
 # and packages.txt, as the own checks show another system with them.
-packages=${KESTRAV_PACKAGES:-$(dirname "${BASH_SOURCE[0]}")/packages.txt}
+packages=${KESTRAV_PACKAGES:-packages}
+# shellcheck source=tools/table.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/table.sh"
 
 # The system's family, as packages.txt names its column: the one /etc/os-release names, where its
 # package manager is found, or else the first whose manager is; nothing where none is.
@@ -79,6 +83,8 @@ is_there() {
     *)
         path=$(command -v "$1") || return 1
         [ ! -f "$path" ] || [ -x "$path" ] || { unrunnable+=("$path"); return 1; }
+        [ "$1" != strace ] || strace -qq -o /dev/null true 2>/dev/null ||
+            { unrunnable+=("$path, which may trace nothing here"); return 1; }
         ;;
     esac
 }
@@ -86,16 +92,14 @@ is_there() {
 # how INSTALL NEED...: the command that installs what is missing, on this system: each need's
 # package, as packages.txt gives it, and INSTALL for the needs that no package brings.
 how() {
-    local install=$1 system column need package named=() others=()
+    local install=$1 system need package named=() others=()
     shift
     system=$(family)
-    column=$(awk -v family="$system" '/^# need / {
-        for (at = 2; at <= NF; ++at) if ($at == family) print at - 1; exit }' "$packages")
     for need in "$@"; do
         need=${need%%|*}
         package=""
-        [ -z "$column" ] || package=$(awk -v need="$need" -v at="$column" \
-            '$1 == need { print $at; exit }' "$packages")
+        [ -z "$system" ] || [[ $need == */* || $need == \$* ]] ||
+            package=$(table "$packages" "$system" "need=$need")
         if [ -n "$package" ] && [ "$package" != - ]; then
             [[ " ${named[*]} " == *" $package "* ]] || named+=("$package")
         else

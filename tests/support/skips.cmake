@@ -2,11 +2,23 @@
 # this, with the command that installs what it needs and what it needs (commands' names, or
 # paths), and read when the test runs. Such a test is skipped where one is missing, except where
 # KESTRAV_STRICT is set, as CI sets it: there it fails.
+# Every command a test needs has its row in packages.txt, which names its package.
 set(needs_tool ${CMAKE_CURRENT_LIST_DIR}/needs.sh)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/read_table.cmake)
+kestrav_table(KESTRAV_NEEDS_NAMED packages need)
 function(kestrav_needs variable install)
     if(install STREQUAL "")
         set(install -)
     endif()
+    foreach(need IN LISTS ARGN)
+        string(REPLACE "|" ";" alternatives "${need}")
+        foreach(alternative IN LISTS alternatives)
+            if(NOT alternative MATCHES "[/$]" AND NOT alternative IN_LIST KESTRAV_NEEDS_NAMED)
+                message(FATAL_ERROR "A test needs ${alternative}, for which packages.txt has no "
+                    "row: add one")
+            endif()
+        endforeach()
+    endforeach()
     set(${variable} ${needs_tool} "${install}" ${ARGN} -- PARENT_SCOPE)
 endfunction()
 

@@ -1,30 +1,20 @@
 #!/usr/bin/env bash
-# Checks that the README and the contributors' guide name the packages that tests/support/
-# packages.txt gives, each for what needs it: the README's command for Debian, and its table of
-# the other systems, the packages of the build and its tests; its command for the portable
-# workflow, and each workflow's row of the guide's table, the Debian packages of that workflow
-# beyond the README's, in the table's order.
-#   check_packages_named.sh PACKAGES README CONTRIBUTING
+# Checks that the README and the contributors' guide name the packages that cmake/packages.txt
+# gives (or the table that KESTRAV_PACKAGES names), each for what needs it, in the table's order:
+# the README's command for Debian, and its table of the other systems, the packages of the build
+# and its tests; its command for the portable workflow, and each workflow's row of the guide's
+# table, the Debian packages of that workflow beyond the README's.
+#   check_packages_named.sh README CONTRIBUTING
 set -euo pipefail
 # What it reads of other tools is read in the C locale.
 export LC_ALL=C
-packages=$1 readme=$2 guide=$3
+readme=$1 guide=$2
+packages=${KESTRAV_PACKAGES:-packages}
+# shellcheck source=tools/table.sh
+source "$(dirname "$0")/../../tools/table.sh"
 failures=0
-# The packages of a system's column for what needs them (a pattern of the `for` column's
-# words), in the table's order.
-named() {
-    awk -v family="$1" -v wanted="$2" '
-        /^# need / { for (at = 2; at <= NF; ++at) if ($at == family) column = at - 1; next }
-        /^#/ || NF == 0 { next }
-        {
-            split($2, needers, ",")
-            for (at in needers) if (needers[at] ~ "^(" wanted ")$") {
-                if ($column != "-") printf "%s%s", (count++ ? " " : ""), $column
-                break
-            }
-        }
-        END { print "" }' "$packages"
-}
+# The packages of a system's column for what needs them, each once, in the table's order.
+named() { table "$packages" "$1" "for~$2" present | tr ' ' '\n' | awk 'NF && !seen[$0]++' | xargs; }
 compare() {
     if [ "$2" = "$3" ]; then
         echo "$1: $2"
@@ -35,7 +25,7 @@ compare() {
 }
 
 compare "the README's command for Debian" "$(sed -n 's/^apt-get install -y \(cmake.*\)$/\1/p' \
-    "$readme")" "$(named debian 'build|tests')"
+    "$readme")" "$(named debian "build|tests")"
 while IFS='|' read -r _ system list _; do
     case $system in
     *Fedora*) family=fedora ;;
@@ -46,10 +36,11 @@ while IFS='|' read -r _ system list _; do
     *) continue ;;
     esac
     compare "the README's row for ${system# }" "$(cut -d '`' -f 2 <<<"$list")" \
-        "$(named "$family" 'build|tests')"
+        "$(named "$family" "build|tests")"
 done < <(sed -n '/^Elsewhere the same are/,/^Build kestrav/p' "$readme" | grep '^| ')
 compare "the README's command for the portable workflow" \
-    "$(sed -n 's/^apt-get install -y \(clang .*\)$/\1/p' "$readme")" "$(named debian portable)"
+    "$(sed -n 's/^apt-get install -y \(clang .*\)$/\1/p' "$readme")" \
+    "$(named debian portable)"
 while IFS='|' read -r _ workflow _ list _; do
     workflow=$(cut -d '`' -f 2 <<<"$workflow")
     compare "the guide's row for $workflow" "$(cut -s -d '`' -f 2 <<<"$list")" \
