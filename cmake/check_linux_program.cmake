@@ -1,11 +1,17 @@
 # Checks a Linux program as it is linked: its ELF header's class, byte order and machine, and
 # for 32-bit ARM its float ABI, must be those EXPECTED gives, as "CLASS-ORDER-MACHINE[-FLOAT]"
-# (the elf column of linux_machines.txt, such as 64-LSB-62 or 32-LSB-40-hard); and where STATIC
-# is ON it must name no program interpreter and have no dynamic section, so that it runs
-# whatever C library a system has:
-#   cmake -DPROGRAM=PATH -DEXPECTED=FACTS [-DSTATIC=ON] -P check_linux_program.cmake
+# (the elf column of linux_machines.txt, such as 64-LSB-62 or 32-LSB-40-hard, or - where the
+# table has no row for the machine, which fails); and where LINKED says it is static or
+# static-pie, it must name no program interpreter and need no shared library, so that it runs
+# whatever C library a system has: a static program is an executable with no dynamic section,
+# a static-pie one a position-independent program whose dynamic section names no library.
+#   cmake -DPROGRAM=PATH -DEXPECTED=FACTS [-DLINKED=static|static-pie] -P check_linux_program.cmake
 cmake_minimum_required(VERSION 3.25)
 
+if(EXPECTED STREQUAL "-")
+    message(FATAL_ERROR "${PROGRAM} is for a machine that linux_machines.txt has no row for, and "
+        "so no facts to check it by: add its row, with its elf column")
+endif()
 file(READ ${PROGRAM} magic LIMIT 4 HEX)
 if(NOT magic STREQUAL "7f454c46")
     message(FATAL_ERROR "${PROGRAM} is no ELF program")
@@ -32,19 +38,26 @@ function(number variable offset bytes)
     set(${variable} ${value} PARENT_SCOPE)
 endfunction()
 
+# The header's fields, and each program header's, at their offsets for the class: a word is 8
+# bytes in a 64-bit program and 4 in a 32-bit one.
+number(type 16 2)
 number(machine 18 2)
 if(wide)
     set(facts 64)
+    set(word 8)
     number(headers 32 8)
     number(flags 48 4)
     number(header_size 54 2)
     number(count 56 2)
+    set(segment_offset 8)
 else()
     set(facts 32)
+    set(word 4)
     number(headers 28 4)
     number(flags 36 4)
     number(header_size 42 2)
     number(count 44 2)
+    set(segment_offset 4)
 endif()
 if(little)
     string(APPEND facts -LSB-${machine})
@@ -68,8 +81,11 @@ set(failures "")
 if(NOT facts STREQUAL EXPECTED)
     list(APPEND failures "is for ${facts}, not ${EXPECTED}")
 endif()
-if(STATIC)
-    # PT_DYNAMIC is 2, PT_INTERP 3.
+if(LINKED MATCHES "^static")
+    # Every program header: PT_DYNAMIC is 2, PT_INTERP 3; in the dynamic section, each entry a
+    # tag and a value, DT_NEEDED is 1 and DT_NULL, 0, ends it.
+    set(dynamic OFF)
+    set(needed OFF)
     math(EXPR last "${count} - 1")
     foreach(index RANGE ${last})
         math(EXPR at "${headers} + ${index} * ${header_size}")
@@ -77,16 +93,41 @@ if(STATIC)
         if(kind EQUAL 3)
             list(APPEND failures "names a program interpreter")
         elseif(kind EQUAL 2)
-            list(APPEND failures "has a dynamic section")
+            set(dynamic ON)
+            math(EXPR at "${at} + ${segment_offset}")
+            number(entry ${at} ${word})
+            math(EXPR at "${at} + 3 * ${word}")
+            number(size ${at} ${word})
+            math(EXPR end "${entry} + ${size}")
+            while(entry LESS end)
+                number(tag ${entry} ${word})
+                if(tag EQUAL 0)
+                    break()
+                elseif(tag EQUAL 1)
+                    set(needed ON)
+                endif()
+                math(EXPR entry "${entry} + 2 * ${word}")
+            endwhile()
         endif()
     endforeach()
+    # ET_EXEC is 2, ET_DYN 3.
+    if(LINKED STREQUAL "static" AND NOT type EQUAL 2)
+        list(APPEND failures "is no executable at a fixed address (ELF type ${type})")
+    elseif(LINKED STREQUAL "static" AND dynamic)
+        list(APPEND failures "has a dynamic section")
+    elseif(LINKED STREQUAL "static-pie" AND NOT type EQUAL 3)
+        list(APPEND failures "is not position-independent (ELF type ${type})")
+    endif()
+    if(needed)
+        list(APPEND failures "needs a shared library")
+    endif()
 endif()
 if(failures)
     list(JOIN failures ", and " failures)
     message(FATAL_ERROR "${PROGRAM} ${failures}")
 endif()
-if(STATIC)
-    message(STATUS "${PROGRAM}: static, for ${facts}")
+if(LINKED)
+    message(STATUS "${PROGRAM}: ${LINKED}, for ${facts}")
 else()
     message(STATUS "${PROGRAM}: for ${facts}")
 endif()

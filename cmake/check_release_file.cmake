@@ -1,14 +1,18 @@
 # Checks a release file as it was packed, against what its declaration says it must be
-# (declare_release_files.cmake): it holds exactly its packing list, MEMBERS, each entry with the
-# mode 644 or 755 (a folder 755) and, where the kind of file keeps owners, root's; its PROGRAM,
-# where it names one, is of its format and facts; each WebAssembly module in it, or the file
-# itself where it is one, is of version 1; and each text, TEXTS, or with DOS_TEXTS every member
-# but a program, is ASCII in lines of at most TEXT_COLUMNS columns, ended by line feeds, or in
-# DOS's form by CR LF. Included, it defines
-# kestrav_check_release_file(FILE WORK), which fails naming each fault, and works in the folder
-# WORK; run as a script, it checks one file so, as the project's own checks do with bad files:
-#   cmake -DFILE=PATH -DNAME=NAME -DMEMBERS=M;... [-DPROGRAM=M;FORMAT;FACTS] [-DTEXTS=M;...]
-#       [-DDOS_TEXTS=ON] -DTEXT_COLUMNS=N -DWORK=DIR -P check_release_file.cmake
+# (declare_release_files.cmake). An archive holds exactly its packing list, MEMBERS, each entry
+# root's where the kind of file keeps owners, dated SOURCE_DATE_EPOCH (or DATED, where its
+# declaration gives it), and 644, but 755 for a
+# folder, for its PROGRAM and for each member of RUNNABLE. Its PROGRAM, where it names one, is of
+# its format and facts; each WebAssembly module in it, or the file itself where it is one, is of
+# version 1; and each text, TEXTS, or with DOS_TEXTS every member but a program, is ASCII in
+# lines of at most TEXT_COLUMNS columns, ended by line feeds, or in DOS's form by CR LF. A
+# Debian package is for the architecture its name gives, and its md5sums hold the sum of every
+# file it installs. Included, it defines kestrav_check_release_file(FILE WORK), which fails
+# naming each fault, and works in the folder WORK; run as a script, it checks one file so, as the
+# project's own checks do with bad files:
+#   cmake -DFILE=PATH -DNAME=NAME [-DMEMBERS=M;...] [-DRUNNABLE=M;...] [-DDATED=SECONDS]
+#       [-DPROGRAM=M;FORMAT;FACTS[;LINKED]] [-DTEXTS=M;...] [-DDOS_TEXTS=ON] -DTEXT_COLUMNS=N
+#       -DSOURCE_DATE_EPOCH=SECONDS -DWORK=DIR -P check_release_file.cmake
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
     cmake_minimum_required(VERSION 3.25)
 endif()
@@ -57,16 +61,13 @@ function(kestrav_check_module path member)
 endfunction()
 
 # Appends to the caller's failures where the program is not of the format and the facts given.
-function(kestrav_check_program path member format facts)
+function(kestrav_check_program path member format facts linked)
     set(check ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_linux_program.cmake)
-    set(static OFF)
-    if(format STREQUAL "static-elf")
-        set(static ON)
-    elseif(format STREQUAL "pe")
+    if(format STREQUAL "pe")
         set(check ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_windows_program.cmake)
     endif()
     execute_process(COMMAND ${CMAKE_COMMAND} -DPROGRAM=${path} -DEXPECTED=${facts}
-        -DSTATIC=${static} -P ${check} RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE why)
+        -DLINKED=${linked} -P ${check} RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE why)
     if(NOT status EQUAL 0)
         # Its reason, on the line after CMake's own heading.
         string(REGEX REPLACE "^CMake Error at [^\n]*\n|\nCall Stack.*$" "" why "${why}")
@@ -77,16 +78,58 @@ function(kestrav_check_program path member format facts)
     endif()
 endfunction()
 
+# Appends to the caller's failures each way in which the Debian package unpacked in WORK (its
+# control archive in control/, its data in unpacked/) is not for the architecture its name
+# gives, or its md5sums do not hold the sum of each file it installs.
+function(kestrav_check_debian_package work entries)
+    file(STRINGS ${work}/control/control architecture REGEX "^Architecture: ")
+    string(REGEX REPLACE "^.*_([^_]+)\\.deb$" "\\1" named "${NAME}")
+    if(NOT architecture STREQUAL "Architecture: ${named}")
+        list(APPEND failures "${NAME} says ${architecture}, where its name gives ${named}")
+    endif()
+    set(summed "")
+    if(EXISTS ${work}/control/md5sums)
+        file(STRINGS ${work}/control/md5sums sums)
+        foreach(line IN LISTS sums)
+            string(REGEX REPLACE "^[0-9a-f]+  " "" path "${line}")
+            list(APPEND summed "${path}")
+            file(MD5 ${work}/unpacked/${path} sum)
+            if(NOT line STREQUAL "${sum}  ${path}")
+                list(APPEND failures "${NAME}'s md5sums give ${path} another sum")
+            endif()
+        endforeach()
+    endif()
+    set(unsummed ${entries})
+    list(REMOVE_ITEM unsummed ${summed})
+    if(unsummed)
+        list(JOIN unsummed ", " unsummed)
+        list(APPEND failures "${NAME}'s md5sums hold no sum of ${unsummed}")
+    endif()
+    set(failures ${failures} PARENT_SCOPE)
+endfunction()
+
 function(kestrav_check_release_file file work)
     set(failures "")
     file(REMOVE_RECURSE ${work})
-    file(MAKE_DIRECTORY ${work}/unpacked)
+    file(MAKE_DIRECTORY ${work}/unpacked ${work}/control)
     # A Debian package's files are those of its data archive.
     set(archive ${file})
     if(file MATCHES "\\.deb$")
         execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${file} WORKING_DIRECTORY ${work}
             COMMAND_ERROR_IS_FATAL ANY)
         file(GLOB archive ${work}/data.tar.*)
+        file(GLOB control ${work}/control.tar.*)
+        execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${control}
+            WORKING_DIRECTORY ${work}/control COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+    set(runnable ${RUNNABLE})
+    if(PROGRAM)
+        list(GET PROGRAM 0 program_member)
+        list(APPEND runnable ${program_member})
+    endif()
+    set(dated ${SOURCE_DATE_EPOCH})
+    if(DATED)
+        set(dated ${DATED})
     endif()
     set(entries "")
     if(MEMBERS)
@@ -109,11 +152,25 @@ function(kestrav_check_release_file file work)
             set(mode ${CMAKE_MATCH_1})
             set(owner ${CMAKE_MATCH_2}/${CMAKE_MATCH_3})
             string(REGEX REPLACE "^\\./|/$" "" path "${CMAKE_MATCH_4}")
-            if(NOT mode MATCHES "^(-rw-r--r--|-rwxr-xr-x|drwxr-xr-x)$")
-                list(APPEND failures "${NAME} holds ${path} as ${mode}")
+            set(meant -rw-r--r--)
+            if(mode MATCHES "^d")
+                set(meant drwxr-xr-x)
+            elseif(path IN_LIST runnable)
+                set(meant -rwxr-xr-x)
+            endif()
+            if(NOT mode STREQUAL meant)
+                list(APPEND failures "${NAME} holds ${path} as ${mode}, not ${meant}")
             endif()
             if(NOT owner MATCHES "^(0/0|root/root)$")
                 list(APPEND failures "${NAME} holds ${path} as ${owner}'s")
+            endif()
+            # A zip keeps its times to the even second below.
+            if(NOT path STREQUAL "" AND EXISTS ${work}/unpacked/${path})
+                file(TIMESTAMP ${work}/unpacked/${path} time "%s" UTC)
+                math(EXPR early "${dated} - ${time}")
+                if(early LESS 0 OR early GREATER 1 OR (early AND NOT NAME MATCHES "\\.zip$"))
+                    list(APPEND failures "${NAME} dates ${path} ${time}, not ${dated}")
+                endif()
             endif()
             if(mode MATCHES "^-" AND NOT path STREQUAL "")
                 list(APPEND entries "${path}")
@@ -133,11 +190,19 @@ ${named}")
     elseif(NAME MATCHES "\\.wasm$")
         kestrav_check_module(${file} ${NAME})
     endif()
+    if(file MATCHES "\\.deb$")
+        kestrav_check_debian_package(${work} "${entries}")
+    endif()
     if(PROGRAM)
-        list(GET PROGRAM 0 member)
         list(GET PROGRAM 1 format)
         list(GET PROGRAM 2 facts)
-        kestrav_check_program(${work}/unpacked/${member} "${NAME}: ${member}" ${format} ${facts})
+        set(linked "")
+        list(LENGTH PROGRAM fields)
+        if(fields GREATER 3)
+            list(GET PROGRAM 3 linked)
+        endif()
+        kestrav_check_program(${work}/unpacked/${program_member} "${NAME}: ${program_member}"
+            ${format} ${facts} "${linked}")
     endif()
     foreach(member IN LISTS entries)
         set(path ${work}/unpacked/${member})
@@ -146,7 +211,7 @@ ${named}")
         endif()
         if(member IN_LIST TEXTS)
             kestrav_check_text(${path} "${NAME}: ${member}" lf)
-        elseif(DOS_TEXTS AND NOT member MATCHES "\\.(COM|EXE|com|exe)$")
+        elseif(DOS_TEXTS AND NOT member IN_LIST runnable)
             kestrav_check_text(${path} "${NAME}: ${member}" crlf)
         endif()
     endforeach()

@@ -1,6 +1,7 @@
-# Checks a Windows program: its PE header's machine and the processor its embedded manifest names
-# must be those EXPECTED gives, as MACHINE-PROCESSOR (the machine as four hexadecimal digits, such
-# as 8664-amd64 or 014c-x86):
+# Checks a Windows program as a release file holds it: its PE header's machine and the processor
+# its embedded manifest names must be those EXPECTED gives, as MACHINE-PROCESSOR (the machine as
+# four hexadecimal digits, such as 8664-amd64 or 014c-x86), and it must be stripped, its COFF
+# header counting no symbols:
 #   cmake -DPROGRAM=PATH -DEXPECTED=FACTS -P check_windows_program.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -22,6 +23,8 @@ if(NOT magic STREQUAL "4d5a" OR NOT signature STREQUAL "50450000")
 endif()
 math(EXPR at "${header} + 4")
 number(machine ${at} 2)
+math(EXPR at "${at} + 12")
+number(symbols ${at} 4)
 file(STRINGS ${PROGRAM} processors REGEX "processorArchitecture=\"[^\"]*\"")
 string(REGEX MATCHALL "processorArchitecture=\"[^\"]*\"" processors "${processors}")
 list(TRANSFORM processors REPLACE "^.*=\"(.*)\"$" "\\1")
@@ -29,5 +32,8 @@ list(JOIN processors "," processors)
 if(NOT "${machine}-${processors}" STREQUAL EXPECTED)
     message(FATAL_ERROR "${PROGRAM} is for ${machine}-${processors}, not ${EXPECTED} (the PE "
         "machine, then the processor its manifest names)")
+endif()
+if(NOT symbols STREQUAL "00000000")
+    message(FATAL_ERROR "${PROGRAM} is not stripped: it keeps 0x${symbols} symbols")
 endif()
 message(STATUS "${PROGRAM}: for ${machine}-${processors}")

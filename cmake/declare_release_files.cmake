@@ -1,9 +1,10 @@
 # A build's release files, each declared once, where its platform makes it, and each made by the
 # build's release target into release/ of the build, with release/manifest.txt, which names each
-# file on a line and each of its members after it on a line indented by two blanks:
+# file on a line:
 #   kestrav_release_file(NAME GENERATOR [COMPONENTS COMPONENT...] [FROM PATH]
 #       [AFTER TARGET...] [INPUTS FILE...] [SET VARIABLE VALUE...] [MEMBERS MEMBER...]
-#       [PROGRAM MEMBER FORMAT FACTS] [TEXTS MEMBER... | DOS_TEXTS])
+#       [RUNNABLE MEMBER...] [DATED SECONDS] [PROGRAM MEMBER FORMAT FACTS [LINKED]]
+#       [TEXTS MEMBER... | DOS_TEXTS])
 # GENERATOR is TGZ or ZIP, an archive that CPack packs of what the install rules of the
 # COMPONENTS install (in one folder named like the file, where the build's CPack settings say
 # so); RPM, the package that CPack makes of them; DEB, the Debian package that pack_deb.cmake
@@ -11,28 +12,32 @@
 # holds; INPUTS the files it is made of that no install rule of kestrav_install names; SET the
 # settings its packing reads. MEMBERS is an archive's packing list, written by hand: every file it
 # holds, less its folders, as a path in it, {folder} standing for the file's name less its ending.
-# PROGRAM is the member that is its program, which must be of the FORMAT and FACTS given: an ELF
-# program (elf), one that is static too (static-elf), or a PE program (pe), as
-# check_linux_program.cmake and check_windows_program.cmake take their facts. TEXTS are the
-# members a user reads as plain text in lines ended by line feeds; with DOS_TEXTS every member but
-# its programs is text in DOS's form (check_release_file.cmake).
+# RUNNABLE are the members that are programs, 755 where every other is 644. DATED is the time of
+# every member, where the tool that packs it sets one of its own, and not SOURCE_DATE_EPOCH, as
+# the build's packing does. PROGRAM is the member
+# that is its program, which must be of the FORMAT and FACTS given: an ELF program (elf), as
+# check_linux_program.cmake takes its facts, and linked as LINKED says (static or static-pie,
+# where it is to run whatever C library a system has), or a PE program (pe), as
+# check_windows_program.cmake does. TEXTS are the members a user reads as plain text in lines
+# ended by line feeds; with DOS_TEXTS every member but its programs is text in DOS's form
+# (check_release_file.cmake).
 include_guard(GLOBAL)
 set(KESTRAV_RELEASE_DIR ${PROJECT_BINARY_DIR}/release)
 
 function(kestrav_release_file name generator)
-    cmake_parse_arguments(PARSE_ARGV 2 file "DOS_TEXTS" "FROM"
-        "COMPONENTS;AFTER;INPUTS;SET;MEMBERS;PROGRAM;TEXTS")
+    cmake_parse_arguments(PARSE_ARGV 2 file "DOS_TEXTS" "FROM;DATED"
+        "COMPONENTS;AFTER;INPUTS;SET;MEMBERS;RUNNABLE;PROGRAM;TEXTS")
     if(name MATCHES "\\.(tgz|tar\\.gz|zip|deb|rpm)$" AND NOT file_MEMBERS)
         message(FATAL_ERROR "The release file ${name} needs its packing list, MEMBERS")
     endif()
     string(REGEX REPLACE "\\.(tar\\.gz|tgz|zip|deb|rpm|wasm)$" "" folder "${name}")
-    list(TRANSFORM file_MEMBERS REPLACE "{folder}" "${folder}")
-    list(TRANSFORM file_TEXTS REPLACE "{folder}" "${folder}")
-    list(TRANSFORM file_PROGRAM REPLACE "{folder}" "${folder}")
+    foreach(list MEMBERS RUNNABLE TEXTS PROGRAM)
+        list(TRANSFORM file_${list} REPLACE "{folder}" "${folder}")
+    endforeach()
     set(declaration "")
     foreach(setting NAME=name FOLDER=folder GENERATOR=generator COMPONENTS=file_COMPONENTS
-            FROM=file_FROM MEMBERS=file_MEMBERS PROGRAM=file_PROGRAM TEXTS=file_TEXTS
-            DOS_TEXTS=file_DOS_TEXTS)
+            FROM=file_FROM MEMBERS=file_MEMBERS RUNNABLE=file_RUNNABLE PROGRAM=file_PROGRAM
+            TEXTS=file_TEXTS DOS_TEXTS=file_DOS_TEXTS DATED=file_DATED)
         string(REGEX REPLACE "=.*" "" variable ${setting})
         string(REGEX REPLACE ".*=" "" value ${setting})
         string(APPEND declaration "set(${variable} [==[${${value}}]==])\n")
@@ -44,7 +49,6 @@ function(kestrav_release_file name generator)
     set_property(GLOBAL APPEND PROPERTY KESTRAV_RELEASE_FILES ${name})
     set_property(GLOBAL PROPERTY KESTRAV_RELEASE_${name} "${declaration}")
     set_property(GLOBAL PROPERTY KESTRAV_RELEASE_${name}_GENERATOR ${generator})
-    set_property(GLOBAL PROPERTY KESTRAV_RELEASE_${name}_MEMBERS ${file_MEMBERS})
     set_property(GLOBAL PROPERTY KESTRAV_RELEASE_${name}_DEPENDS ${file_AFTER} ${file_INPUTS}
         ${file_FROM})
     set_property(GLOBAL PROPERTY KESTRAV_RELEASE_${name}_COMPONENTS ${file_COMPONENTS})
@@ -104,7 +108,6 @@ function(kestrav_release_target)
     set(manifest "")
     foreach(name IN LISTS names)
         get_property(declaration GLOBAL PROPERTY KESTRAV_RELEASE_${name})
-        get_property(members GLOBAL PROPERTY KESTRAV_RELEASE_${name}_MEMBERS)
         get_property(depends GLOBAL PROPERTY KESTRAV_RELEASE_${name}_DEPENDS)
         get_property(components GLOBAL PROPERTY KESTRAV_RELEASE_${name}_COMPONENTS)
         foreach(component IN LISTS components)
@@ -133,10 +136,6 @@ set(TEXT_COLUMNS ${KESTRAV_TEXT_COLUMNS})
             VERBATIM)
         list(APPEND made ${KESTRAV_RELEASE_DIR}/${name})
         string(APPEND manifest "${name}\n")
-        list(SORT members)
-        foreach(member IN LISTS members)
-            string(APPEND manifest "  ${member}\n")
-        endforeach()
     endforeach()
     file(GENERATE OUTPUT ${KESTRAV_RELEASE_DIR}/manifest.txt CONTENT "${manifest}")
     add_custom_target(release DEPENDS ${made})

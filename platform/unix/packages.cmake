@@ -5,35 +5,10 @@
 # documents as its kind of distribution keeps them: Debian the licence in its copyright file
 # alone (the debian component) and the changelog compressed, an RPM distribution the licence in
 # a folder of licences and the changelog as it stands (the rpm component). A file is named by
-# the machine as the table of machines names it (the row of a cross build's architecture, or the
-# row of this machine's processor), or, on a machine the table has no row for, by its processor.
-# Where the table has its row, each package's program must be for the machine its row names (its
-# elf column), and static where the package says it runs on any system.
-include(${PROJECT_SOURCE_DIR}/cmake/read_linux_machines.cmake)
-if(KESTRAV_DEBIAN_ARCH)
-    kestrav_linux_machines(machine tarball WHERE debian=${KESTRAV_DEBIAN_ARCH})
-    set(debian_arch ${KESTRAV_DEBIAN_ARCH})
-else()
-    kestrav_linux_machines(machine tarball WHERE processor=${CMAKE_SYSTEM_PROCESSOR})
-    kestrav_linux_machines(debian_arch debian WHERE processor=${CMAKE_SYSTEM_PROCESSOR})
-    list(LENGTH machine rows)
-    if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR NOT rows EQUAL 1)
-        set(machine ${CMAKE_SYSTEM_PROCESSOR})
-        set(debian_arch "")
-    endif()
-endif()
-set(elf "")
-if(debian_arch)
-    kestrav_linux_machines(elf elf WHERE debian=${debian_arch})
-endif()
-# Sets VARIABLE to the PROGRAM of a declaration whose program is the MEMBER and of the FORMAT
-# given, where the table knows the machine's facts.
-function(kestrav_packed_program variable member format)
-    set(${variable} "" PARENT_SCOPE)
-    if(elf)
-        set(${variable} PROGRAM ${member} ${format} ${elf} PARENT_SCOPE)
-    endif()
-endfunction()
+# the machine's row of the table of machines (CMakeLists.txt). Each package's program must be for
+# the machine its row names (its elf column), and static, as its row links it, where the package
+# says it runs on any system.
+
 # The program, linked statically, runs on any system of its machine, which the tarball serves.
 if(KESTRAV_STATIC)
     kestrav_install(TARGETS kestrav RUNTIME DESTINATION . COMPONENT release EXCLUDE_FROM_ALL)
@@ -41,12 +16,12 @@ if(KESTRAV_STATIC)
         ${PROJECT_SOURCE_DIR}/CHANGELOG DESTINATION . COMPONENT release EXCLUDE_FROM_ALL)
     kestrav_install(FILES ${doc}/guides/linux.txt DESTINATION . RENAME README COMPONENT release
         EXCLUDE_FROM_ALL)
-    kestrav_packed_program(tarball_program {folder}/kestrav static-elf)
-    string(TOLOWER "${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${machine}" tarball)
+    set(tarball ${PROJECT_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${machine_tarball})
+    string(TOLOWER "${tarball}" tarball)
     kestrav_release_file(${tarball}.tar.gz TGZ COMPONENTS release AFTER documents
         MEMBERS {folder}/kestrav {folder}/kestrav.1 {folder}/README {folder}/LICENSE
             {folder}/CHANGELOG
-        ${tarball_program}
+        PROGRAM {folder}/kestrav elf ${machine_elf} ${machine_linked}
         TEXTS {folder}/README {folder}/LICENSE {folder}/CHANGELOG)
 endif()
 set(CPACK_PACKAGE_CONTACT "${KESTRAV_CREDIT}")
@@ -73,25 +48,26 @@ if(CMAKE_CROSSCOMPILING AND KESTRAV_DEBIAN_ARCH)
     set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${KESTRAV_DEBIAN_ARCH})
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${KESTRAV_TARGET_LIBRARIES})
 endif()
-if(KESTRAV_DISTRIBUTION AND NOT KESTRAV_STATIC AND debian_arch
+if(KESTRAV_DISTRIBUTION AND NOT KESTRAV_STATIC AND machine_debian
     AND (NOT CMAKE_CROSSCOMPILING OR KESTRAV_TARGET_LIBRARIES))
+    include(${PROJECT_SOURCE_DIR}/cmake/find_need.cmake)
     set(tools "")
     foreach(tool dpkg-deb dpkg-gencontrol dpkg-shlibdeps touch)
         string(TOUPPER "${tool}" variable)
         string(REPLACE "-" "_" variable "${variable}")
-        find_program(KESTRAV_${variable} ${tool} REQUIRED)
+        kestrav_require(KESTRAV_${variable} ${tool}
+            "The Debian package is made by Debian's tools")
         list(APPEND tools ${variable} ${KESTRAV_${variable}})
     endforeach()
     kestrav_install(FILES ${doc}/copyright DESTINATION ${doc_dir} COMPONENT debian
         EXCLUDE_FROM_ALL)
-    kestrav_packed_program(deb_program usr/bin/kestrav elf)
-    kestrav_release_file(${PROJECT_NAME}_${PROJECT_VERSION}_${debian_arch}.deb DEB
+    kestrav_release_file(${PROJECT_NAME}_${PROJECT_VERSION}_${machine_debian}.deb DEB
         COMPONENTS Unspecified changelog debian AFTER documents
         SET ${tools}
         MEMBERS usr/bin/kestrav usr/share/doc/kestrav/README.md
             usr/share/doc/kestrav/changelog.gz usr/share/doc/kestrav/copyright
             usr/share/man/man1/kestrav.1.gz
-        ${deb_program})
+        PROGRAM usr/bin/kestrav elf ${machine_elf})
 endif()
 # The RPM package, for any RPM distribution: it is made of the static program, which needs no
 # library of the system, and is named by the machine's RPM architecture. Its changelog is the
@@ -131,13 +107,12 @@ if(KESTRAV_STATIC AND KESTRAV_DISTRIBUTION AND NOT KESTRAV_RPM_ARCH STREQUAL "-"
     kestrav_install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
         DESTINATION ${CMAKE_INSTALL_DATADIR}/licenses/${PROJECT_NAME} COMPONENT rpm
         EXCLUDE_FROM_ALL)
-    kestrav_packed_program(rpm_program usr/bin/kestrav static-elf)
     kestrav_release_file(
         ${PROJECT_NAME}-${PROJECT_VERSION}-${CPACK_RPM_PACKAGE_RELEASE}.${KESTRAV_RPM_ARCH}.rpm RPM
         COMPONENTS Unspecified rpm AFTER documents
         INPUTS ${CPACK_RPM_USER_BINARY_SPECFILE} ${CPACK_RPM_CHANGELOG_FILE}
         MEMBERS usr/bin/kestrav usr/share/doc/kestrav/README.md usr/share/doc/kestrav/changelog
             usr/share/licenses/kestrav/LICENSE usr/share/man/man1/kestrav.1.gz
-        ${rpm_program})
+        PROGRAM usr/bin/kestrav elf ${machine_elf} ${machine_linked})
 endif()
 kestrav_pack(ON)
