@@ -1,124 +1,69 @@
-# The source archive, the release file for packagers: every file of the source tree but .git and
-# what .gitignore names (what the builds make), below one folder named like the file, each 644,
-# or 755 where its owner may run it, and dated as every release file is. It is made of the tree
-# as it stands, with or without git, so that the tree it unpacks to makes it again byte for
-# byte. In a git checkout of its own the tree must hold just what git tracks, or the configure
-# stops, naming what differs.
-find_program(KESTRAV_FIND find REQUIRED)
+# The source archive, the release file for packagers: the files of the source tree, below one
+# folder named like the file, with MANIFEST, which names each of them, itself too, after its
+# mode, 644 or 755; each file is packed with that mode and dated as every release file is. In a
+# tree that holds MANIFEST, as the archive unpacks to, the files are those it names, with git or
+# without it; in a git checkout without one, the files git tracks, with the modes git keeps. So
+# the tree the archive unpacks to makes it again byte for byte. A named file that is missing
+# stops the configure.
 set(top ${PROJECT_SOURCE_DIR})
-
-# .gitignore's patterns, as regular expressions of a path in the tree: each is a name, or with a
-# leading / a path from the top; * stands for any part of a name; with a trailing / it names only
-# folders.
-file(STRINGS ${top}/.gitignore patterns REGEX "^[^#]")
-set(ignored_folders "")
-set(ignored_files "")
-foreach(pattern IN LISTS patterns)
-    if(NOT pattern MATCHES "^/?[-_.*A-Za-z0-9]+/?$")
-        message(FATAL_ERROR ".gitignore holds a pattern that the source archive cannot read: "
-            "${pattern}")
-    endif()
-    set(kind files)
-    if(pattern MATCHES "/$")
-        set(kind folders)
-    endif()
-    string(REGEX REPLACE "/$" "" pattern "${pattern}")
-    string(REPLACE "." "\\." pattern "${pattern}")
-    string(REPLACE "*" "[^/]*" pattern "${pattern}")
-    if(pattern MATCHES "^/")
-        string(REGEX REPLACE "^/" "^" pattern "${pattern}")
-    else()
-        set(pattern "(^|/)${pattern}")
-    endif()
-    list(APPEND ignored_${kind} "${pattern}$")
-    if(kind STREQUAL "files")
-        list(APPEND ignored_folders "${pattern}$")
-    endif()
-endforeach()
-
-# The tree's files, folder by folder.
-set(files "")
-set(folders "")
-set(unread .)
-while(unread)
-    list(POP_FRONT unread folder)
-    list(APPEND folders ${top}/${folder})
-    file(GLOB entries LIST_DIRECTORIES true RELATIVE ${top} ${top}/${folder}/*)
-    foreach(entry IN LISTS entries)
-        string(REGEX REPLACE "^\\./" "" entry "${entry}")
-        set(kind files)
-        if(IS_DIRECTORY ${top}/${entry} AND NOT IS_SYMLINK ${top}/${entry})
-            set(kind folders)
-        endif()
-        set(keep ON)
-        foreach(pattern IN LISTS ignored_${kind})
-            if(entry MATCHES "${pattern}")
-                set(keep OFF)
-            endif()
-        endforeach()
-        if(entry MATCHES "(^|/)\\.git$" OR NOT keep)
-            continue()
-        elseif(kind STREQUAL "folders")
-            list(APPEND unread ${entry})
-        else()
-            list(APPEND files ${entry})
-        endif()
+set(entries "")
+if(EXISTS ${top}/MANIFEST)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${top}/MANIFEST)
+    file(STRINGS ${top}/MANIFEST entries)
+else()
+    include(${PROJECT_SOURCE_DIR}/cmake/find_need.cmake)
+    kestrav_require(KESTRAV_GIT git
+        "The source archive of a checkout holds the files git tracks, which git names")
+    execute_process(COMMAND ${KESTRAV_GIT} -C ${top} -c core.quotePath=false ls-files --stage
+        OUTPUT_VARIABLE tracked COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${KESTRAV_GIT} -C ${top} rev-parse --absolute-git-dir
+        OUTPUT_VARIABLE git_folder OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    # A file added or taken away makes the configure run again.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${git_folder}/index)
+    string(REGEX REPLACE "\n$" "" tracked "${tracked}")
+    string(REPLACE "\n" ";" tracked "${tracked}")
+    # "100644 SUM 0<TAB>PATH", or 100755 for a file its owner may run.
+    foreach(line IN LISTS tracked)
+        string(REGEX REPLACE "^100([0-7]+) [0-9a-f]+ [0-9]+\t" "\\1 " entry "${line}")
+        list(APPEND entries "${entry}")
     endforeach()
-endwhile()
-list(SORT files)
-# A file or folder made or taken away makes the configure run again.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${folders})
-
-find_program(KESTRAV_GIT git)
-if(KESTRAV_GIT AND EXISTS ${top}/.git)
-    execute_process(COMMAND ${KESTRAV_GIT} -C ${top} rev-parse --show-toplevel
-        OUTPUT_VARIABLE checkout OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-    file(REAL_PATH "${top}" real_top)
-    if(checkout STREQUAL real_top)
-        execute_process(COMMAND ${KESTRAV_GIT} -C ${top} -c core.quotePath=false ls-files
-            OUTPUT_VARIABLE tracked COMMAND_ERROR_IS_FATAL ANY)
-        string(REGEX REPLACE "\n$" "" tracked "${tracked}")
-        string(REPLACE "\n" ";" tracked "${tracked}")
-        set(untracked ${files})
-        list(REMOVE_ITEM untracked ${tracked})
-        set(lacking ${tracked})
-        list(REMOVE_ITEM lacking ${files})
-        set(differences "")
-        if(untracked)
-            list(JOIN untracked ", " untracked)
-            list(APPEND differences "it holds ${untracked}, which git does not track")
-        endif()
-        if(lacking)
-            list(JOIN lacking ", " lacking)
-            list(APPEND differences "it lacks ${lacking}, which git tracks")
-        endif()
-        if(differences)
-            list(JOIN differences "; " differences)
-            message(FATAL_ERROR "The source archive is made of the tree as it stands, which "
-                "must hold what git tracks and no more: ${differences}. Commit, remove or "
-                "ignore (.gitignore) what differs.")
-        endif()
-    endif()
 endif()
+list(FILTER entries EXCLUDE REGEX "^[0-7]+ MANIFEST$")
+list(APPEND entries "644 MANIFEST")
+# In the order of the paths.
+list(TRANSFORM entries REPLACE "^([0-7]+) (.*)$" "\\2\t\\1")
+list(SORT entries)
+list(TRANSFORM entries REPLACE "^(.*)\t([0-7]+)$" "\\2 \\1")
 
-# Each file is installed for the archive alone, as a program where its owner may run it.
-execute_process(COMMAND ${KESTRAV_FIND} ${files} -prune -type f -perm -u+x -print
-    WORKING_DIRECTORY ${top} OUTPUT_VARIABLE programs COMMAND_ERROR_IS_FATAL ANY)
-string(REGEX REPLACE "\n$" "" programs "${programs}")
-string(REPLACE "\n" ";" programs "${programs}")
-foreach(file IN LISTS files)
+set(manifest ${PROJECT_BINARY_DIR}/source/MANIFEST)
+set(members "")
+set(runnable "")
+foreach(entry IN LISTS entries)
+    if(NOT entry MATCHES "^(644|755) (.+)$")
+        message(FATAL_ERROR "The source archive holds each file as 644 or 755: ${entry}")
+    endif()
+    set(mode ${CMAKE_MATCH_1})
+    set(file "${CMAKE_MATCH_2}")
+    list(APPEND members "{folder}/${file}")
     get_filename_component(folder "${file}" DIRECTORY)
     if(folder STREQUAL "")
         set(folder .)
     endif()
     set(kind FILES)
-    if(file IN_LIST programs)
+    if(mode STREQUAL "755")
         set(kind PROGRAMS)
+        list(APPEND runnable "{folder}/${file}")
     endif()
-    kestrav_install(${kind} ${top}/${file} DESTINATION ${folder} COMPONENT source
-        EXCLUDE_FROM_ALL)
+    if(file STREQUAL "MANIFEST")
+        kestrav_install(FILES ${manifest} DESTINATION . COMPONENT source EXCLUDE_FROM_ALL)
+    elseif(NOT EXISTS ${top}/${file})
+        message(FATAL_ERROR "The source archive holds ${file}, which the tree lacks")
+    else()
+        kestrav_install(${kind} ${top}/${file} DESTINATION ${folder} COMPONENT source
+            EXCLUDE_FROM_ALL)
+    endif()
 endforeach()
-set(members ${files})
-list(TRANSFORM members PREPEND {folder}/)
+list(JOIN entries "\n" listed)
+file(CONFIGURE OUTPUT ${manifest} CONTENT "${listed}\n" @ONLY)
 kestrav_release_file(${PROJECT_NAME}-${PROJECT_VERSION}.tar.gz TGZ COMPONENTS source
-    MEMBERS ${members})
+    MEMBERS ${members} RUNNABLE ${runnable})
