@@ -15,13 +15,14 @@ const TYPES = {
   ".wasm": "application/wasm",
 };
 
-// Serves the files of a folder, and nothing outside it, at the address's path BELOW (the root,
-// or a folder of the site such as "/kestrav/"), with the headers given besides each file's
-// type, on 127.0.0.1. down(true) drops every connection, as a network that has gone
-// would; answer(status) answers every request with that HTTP status and a line of text, as a
-// server that fails would, until answer(null); close() stops the server and ends its
-// connections.
-export async function serve(folder, headers = {}, below = "/") {
+// Serves the files of a folder, and nothing outside it, at the path BELOW of the site (a folder
+// of it, as a page is put on a site, and not its root, so that a page that asks for a file at
+// the root meets no such file), with the headers given besides each file's type, on 127.0.0.1:
+// site is the folder's address, less its last slash. down(true) drops every connection, as a
+// network that has gone would; answer(status) answers every request with that HTTP status and a
+// line of text, as a server that fails would, until answer(null); close() stops the server and
+// ends its connections.
+export async function serve(folder, headers = {}, below = "/kestrav/") {
   let unreachable = false;
   let failing = null;
   const server = createServer(async (request, response) => {
@@ -49,8 +50,10 @@ export async function serve(folder, headers = {}, below = "/") {
     }
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  const origin = `http://127.0.0.1:${server.address().port}`;
   return {
-    origin: `http://127.0.0.1:${server.address().port}`,
+    origin,
+    site: origin + below.replace(/\/$/, ""),
     down: (gone) => {
       unreachable = gone;
       server.closeAllConnections();

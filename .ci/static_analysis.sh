@@ -8,11 +8,11 @@
 #   platform/windows/    build-windows (the windows workflow): the Windows entry, with the
 #                        C++ and C header folders of its cross compiler, which clang does not
 #                        find itself (clang has its own of the compiler's built-in headers)
-#   tests/after_builds/static_analysis.sh
+#   .ci/static_analysis.sh
 set -euo pipefail
 # What it reads of other tools is read in the C locale.
 export LC_ALL=C
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/.."
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch" || true' EXIT
 

@@ -8,14 +8,14 @@ set -euo pipefail
 # What it reads of other tools is read in the C locale.
 export LC_ALL=C
 build=$1 preset=$2
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/.."
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch" || true' EXIT
 fail() {
     echo "FAIL: $*"
     exit 1
 }
-hidden() { tests/support/without_programs.sh "$1" -- env -u KESTRAV_STRICT "${@:2}"; }
+hidden() { tools/without_programs.sh "$1" -- env -u KESTRAV_STRICT "${@:2}"; }
 
 hidden perl ctest --test-dir "$build" >"$scratch/perl.log" 2>&1 ||
     { cat "$scratch/perl.log"; fail "a test fails where perl is missing"; }

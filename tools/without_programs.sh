@@ -8,11 +8,16 @@ set -euo pipefail
 folders=(/usr/bin /usr/sbin /usr/local/bin /usr/lib/llvm-*/bin)
 
 if [ "${1:-}" != --inside ]; then
-    [ "$(id -u)" -eq 0 ] || { echo "without_programs.sh: needs root" >&2; exit 125; }
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "without_programs.sh: it hides programs by overlay mounts, which need root" >&2
+        exit 125
+    fi
+    # shellcheck source=tools/namespaces.sh
+    source "$(dirname "$0")/namespaces.sh"
     scratch=$(mktemp -d)
     trap 'rm -rf "$scratch" || true' EXIT
     status=0
-    unshare --mount --propagation private "$0" --inside "$scratch" "$@" || status=$?
+    in_namespaces "$0" --inside "$scratch" "$@" || status=$?
     exit "$status"
 fi
 scratch=$2

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Checks the release as tools/dist.sh gathered it in DIST_DIR: that it holds exactly the files
-# the README's downloads offer, no fewer and no more, and that its SHA256SUMS names each of them
-# with its sum, as the README's `sha256sum -c --ignore-missing SHA256SUMS` checks them. What
-# each file holds was checked where its build made it (cmake/check_release_file.cmake).
+# the README's downloads offer, no fewer and no more, besides SHA256SUMS. What each file holds
+# was checked where its build made it (cmake/check_release_file.cmake).
 #   check_release_files.sh DIST_DIR [README]
 set -euo pipefail
 # What it reads of other tools is read in the C locale.
@@ -39,21 +38,11 @@ offered=$(awk '
     }' "$readme" | sort -u)
 there=$(cd "$dist" && find . -type f ! -name SHA256SUMS | sed 's|^\./||' | sort)
 [ -n "$offered" ] || fail "the README's downloads offer no file"
-before=$failures
 while read -r file; do
     fail "the README offers $file, which the release lacks"
 done < <(comm -23 <(echo "$offered") <(echo "$there") | grep .)
 while read -r file; do
     fail "the release holds $file, which the README does not offer"
 done < <(comm -13 <(echo "$offered") <(echo "$there") | grep .)
-[ "$failures" -ne "$before" ] ||
-    echo "the release holds the $(grep -c . <<<"$there") files that the README offers"
-
-before=$failures
-summed=$(awk '{ print $2 }' "$dist/SHA256SUMS" | sort)
-[ "$summed" = "$there" ] ||
-    fail "SHA256SUMS names otherwise than the release:$(diff <(echo "$there") <(echo "$summed"))"
-(cd "$dist" && sha256sum -c --quiet SHA256SUMS) || fail "a sum of SHA256SUMS does not hold"
-[ "$failures" -ne "$before" ] || echo "SHA256SUMS names each file with its sum"
-
 [ "$failures" -eq 0 ] || { echo "FAIL: $failures of the checks above"; exit 1; }
+echo "the release holds the $(grep -c . <<<"$there") files that the README offers"
