@@ -20,10 +20,11 @@ set(KESTRAV_CANNOT_RUN_NODE "Node.js is older than ${KESTRAV_NODE_VERSION}, runs
 WebAssembly, or cannot start its WASI")
 set(KESTRAV_CANNOT_RUN_WASI "the runtime gives it no arguments, or too little memory for them")
 set(KESTRAV_CANNOT_RUN_WINDOWS "there is too little memory for its arguments")
-# All of them, as the manual and the README's table of statuses say them.
-set(KESTRAV_CANNOT_RUN_ANYWHERE "on DOS, ${KESTRAV_CANNOT_RUN_DOS}; under the npm package's \
-command, ${KESTRAV_CANNOT_RUN_NODE}; under WASI, ${KESTRAV_CANNOT_RUN_WASI}; on Windows, \
-${KESTRAV_CANNOT_RUN_WINDOWS}")
+# All of them, each for its platform, as the manual and the README's table of statuses say them.
+set(KESTRAV_CANNOT_RUN_WHERE "on DOS, ${KESTRAV_CANNOT_RUN_DOS}"
+    "under the npm package's command, ${KESTRAV_CANNOT_RUN_NODE}"
+    "under WASI, ${KESTRAV_CANNOT_RUN_WASI}" "on Windows, ${KESTRAV_CANNOT_RUN_WINDOWS}")
+list(JOIN KESTRAV_CANNOT_RUN_WHERE "; " KESTRAV_CANNOT_RUN_ANYWHERE)
 # Each guide's prompt and the command that runs kestrav, as its examples show them, the file
 # that holds the licence beside it, and when the machine it serves cannot run kestrav.
 set(guide_linux "$ |kestrav|LICENSE|")
@@ -92,7 +93,8 @@ function(kestrav_statuses variable form cannot_run)
             string(SUBSTRING "${meaning}" 0 1 first)
             string(SUBSTRING "${meaning}" 1 -1 rest)
             string(TOUPPER "${first}" first)
-            string(APPEND statuses ".TP\n.B ${number}\n${first}${rest}.")
+            kestrav_fill(meaning "${first}${rest}." "" "")
+            string(APPEND statuses ".TP\n.B ${number}\n${meaning}")
         endif()
     endforeach()
     set(${variable} "${statuses}" PARENT_SCOPE)

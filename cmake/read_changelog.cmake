@@ -59,6 +59,9 @@ foreach(line IN LISTS changelog_lines)
         string(APPEND items "- ${CMAKE_MATCH_1}\n")
     elseif(line MATCHES "^    (.*)$")
         string(APPEND items "  ${CMAKE_MATCH_1}\n")
+    elseif(line MATCHES "^ -- " AND NOT line MATCHES "${trailer}")
+        message(FATAL_ERROR "The changelog has a trailer line without its date and time, "
+            "\" -- NAME <ADDRESS>  Day, DD Mon YYYY HH:MM:SS +HHMM\": ${line}")
     elseif(line MATCHES "${trailer}")
         string(APPEND KESTRAV_RPM_CHANGELOG "* ${CMAKE_MATCH_2} ${CMAKE_MATCH_4} "
             "${CMAKE_MATCH_3} ${CMAKE_MATCH_5} ${CMAKE_MATCH_1} - ${version}-1\n${items}\n")

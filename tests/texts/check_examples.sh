@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
-# Checks every example the README and the manual page show of the program against what it
-# writes, and fails where a text shows none, or one it cannot read: in the README, each block
-# that begins with `$ kestrav ARGUMENTS`, the lines after it; in the manual page's source (after
-# the build's configure), each block between .EX and .EE, as groff shows it: one that begins with
-# the prompt and kestrav ARGUMENTS, the lines after it; the refusal, which the program writes after
-# an empty line; or the usage text's banner.
-#   check_examples.sh KESTRAV README.md KESTRAV.1
+# Checks every example a text shows of the program against what it writes, and fails where a
+# text shows none, or one it cannot read: in a README (.md), each block that begins with
+# `$ kestrav ARGUMENTS`, the lines after it; in a manual page's source (.1, after the build's
+# configure), each block between .EX and .EE, as groff shows it: one that begins with the prompt
+# and kestrav ARGUMENTS, the lines after it; the refusal, which the program writes after an empty
+# line; or the usage text's banner; in a manual rendered as text for a platform whose prompt is
+# PROMPT, as DOS text or not, each example after PROMPT, the lines after it at its indent, and no
+# command of kestrav after another prompt.
+#   check_examples.sh KESTRAV [--prompt PROMPT] FILE...
 set -euo pipefail
-program=$1 readme=$2 page=$3
+program=$1
+shift
+prompt=""
+if [ "${1:-}" = --prompt ]; then
+    prompt=$2
+    shift 2
+fi
 failures=0
 compare() {
     local what=$1 shown=$2 written=$3
@@ -34,7 +42,7 @@ check_examples() {
         first=${block%%$'\n'*} rest=${block#*$'\n'}
         [ "$rest" != "$block" ] || rest=""
         case $first in
-        '$ kestrav'* | '\*[prompt] kestrav'*)
+        '$ kestrav'* | '\*[prompt] kestrav'* | "$prompt kestrav"*)
             compare "$file's example ${first#* }" "$rest" "$(writes "${first#* kestrav}")"
             ;;
         'Error: cannot calculate'*)
@@ -43,22 +51,51 @@ check_examples() {
         'KESTRAV v'*)
             compare "$file's usage banner" "$block" "$(writes "" | sed -n 2p)"
             ;;
+        'another prompt: '*)
+            echo "FAIL: $file shows a command after another prompt than $prompt: ${first#*: }"
+            failures=$((failures + 1))
+            ;;
         *)
             echo "FAIL: $file shows an example that this check cannot read: $first"
             failures=$((failures + 1))
             ;;
         esac
-    done < <(awk "$finder" "$file")
+    done < <(tr -d '\r' <"$file" | PROMPT=$prompt awk "$finder")
     [ "$count" -gt 0 ] || { echo "FAIL: $file shows no example"; failures=$((failures + 1)); }
 }
-# The README's blocks that begin with the command, less the fences.
-# shellcheck disable=SC2016 # awk's own
-check_examples "$readme" '/^```/ { if (inside) printf "%s\036", block; inside = 0; next }
-    inside { block = block "\n" $0 } /^\$ kestrav/ && !inside { inside = 1; block = $0 }'
-# The manual's blocks as groff reads them: \[u25A0] is the square.
-# shellcheck disable=SC2016 # awk's own
-check_examples "$page" '/^\.EE$/ { printf "%s\036", block; inside = 0; next }
-    inside { line = $0; gsub(/\\\[u25A0\]/, "\342\226\240", line)
-        block = block == "" ? line : block "\n" line }
-    /^\.EX$/ { inside = 1; block = "" }'
+for file; do
+    case $file in
+    *.md)
+        # The blocks that begin with the command, less the fences.
+        # shellcheck disable=SC2016 # awk's own
+        check_examples "$file" '/^```/ { if (inside) printf "%s\036", block; inside = 0; next }
+            inside { block = block "\n" $0 } /^\$ kestrav/ && !inside { inside = 1; block = $0 }'
+        ;;
+    *.1)
+        # The blocks as groff reads them: \[u25A0] is the square.
+        # shellcheck disable=SC2016 # awk's own
+        check_examples "$file" '/^\.EE$/ { printf "%s\036", block; inside = 0; next }
+            inside { line = $0; gsub(/\\\[u25A0\]/, "\342\226\240", line)
+                block = block == "" ? line : block "\n" line }
+            /^\.EX$/ { inside = 1; block = "" }'
+        ;;
+    *)
+        [ -n "$prompt" ] || { echo "FAIL: $file is rendered text, and no prompt is given"; exit 1; }
+        # Each command after the prompt, at its indent, and the lines after it at that indent or
+        # blank, less the blank ones at the end; a command after another prompt is a fault.
+        # shellcheck disable=SC2016 # awk's own
+        check_examples "$file" 'function flush() { if (inside) { sub(/\n+$/, "", block)
+                printf "%s\036", block }; inside = 0 }
+            inside && ($0 == "" || substr($0, 1, indent) == margin) {
+                block = block "\n" substr($0, indent + 1); next }
+            { flush() }
+            /^ +[^ ]+ kestrav( |$)/ { match($0, /^ +/); indent = RLENGTH
+                margin = substr($0, 1, indent); command = substr($0, indent + 1)
+                if (index(command, ENVIRON["PROMPT"] " kestrav") != 1) {
+                    printf "another prompt: %s\036", command; next }
+                inside = 1; block = command }
+            END { flush() }'
+        ;;
+    esac
+done
 [ "$failures" -eq 0 ]

@@ -1,16 +1,21 @@
 # Checks what the texts given say of the program against what it does, as it does it: the count of
 # its line speeds, the slowest and the fastest, and a list of them all (the rows of `kestrav 0`),
-# the size limit (its refusal), the unit letters' multipliers (the totals of 1K and 1M) and what
-# each exit status means (the statuses of a report, the usage text, a refusal and a write to a
-# full device, and CANNOT_RUN, the status of a machine that cannot run the program, which no run
-# here shows). A text may word a fact its own way; where it states the fact in one of the forms
-# below, the figure must be the program's. A table of the statuses must name every status a run
-# here shows, and none the program does not have. Each failure names the file and the line.
-#   perl check_facts.pl KESTRAV CANNOT_RUN FILE...
+# the bits a byte takes on the line (the time of the largest size), the size limit (its refusal),
+# the unit letters' multipliers (the totals of 1K and 1M), that arguments after the first are
+# ignored (`kestrav 2M extra` writes what `kestrav 2M` does), and what each exit status means (the
+# statuses of a report, the usage text, a refusal and a write to a full device, and CANNOT_RUN, the
+# status of a machine that cannot run the program, which no run here shows), with the reason for a
+# failure on standard error. A text that names one of CONDITIONS, a file of the conditions under
+# which a machine cannot run kestrav, one a line, as the build words them for each platform, names
+# them all. A DOS PATH a command sets parts its folders by semicolons. A text may word a fact its
+# own way; where it states the fact in one of the forms below, the fact must be the program's, and
+# it may break a line anywhere. A table of the statuses must name every status a run here shows, and
+# none the program does not have. Each failure names the file and the line.
+#   perl check_facts.pl KESTRAV CANNOT_RUN CONDITIONS FILE...
 use strict;
 use warnings;
 
-my ($program, $cannot_run, @files) = @ARGV;
+my ($program, $cannot_run, $conditions_file, @files) = @ARGV;
 
 # Runs the program with the arguments given, standard output to the file given or caught;
 # returns its output and its exit status.
@@ -35,13 +40,23 @@ my ($refusal, $refused) = run(undef, '99999999999');
 my ($limit) = $refusal =~ /> (\d+)MB/ or die "check_facts.pl: the refusal names no limit\n";
 my ($kilobyte) = (run(undef, '1K'))[0] =~ /Total bytes:\s+(\d+)/;
 my ($megabyte) = (run(undef, '1M'))[0] =~ /Total bytes:\s+(\d+)/;
+# The bits of a byte, from the seconds the largest size takes at the slowest speed.
+my ($largest) = (run(undef, "${limit}M"))[0] =~ /^\s+$speeds[0]\s+(\d+)\s+(\d+)\s+(\d+)$/m
+    ? (($1 * 60 + $2) * 60 + $3) : die "check_facts.pl: no row for $speeds[0]\n";
+my $bits = int($largest * $speeds[0] / ($limit * $megabyte) + 0.5);
+my $ignored = (run(undef, '2M', 'extra'))[0] eq (run(undef, '2M'))[0];
 my $failed;
 $failed = (run('/dev/full', '1M'))[1] if -e '/dev/full';
 my @words = qw(zero one two three four five six seven eight nine ten eleven twelve thirteen
     fourteen fifteen sixteen seventeen eighteen nineteen twenty);
+my %numbers = map { $words[$_] => $_ } 0 .. $#words;
 my $count = $words[@speeds] // scalar @speeds;
-printf "the program: %s speeds from %s to %s, at most %s MB, K %s, M %s, statuses %s %s %s%s\n",
-    $count, $speeds[0], $speeds[-1], $limit, $kilobyte, $megabyte, $report, $usage, $refused,
+open(my $listed, '<', $conditions_file) or die "check_facts.pl: $conditions_file: $!\n";
+chomp(my @conditions = <$listed>);
+close($listed);
+printf "the program: %s speeds from %s to %s, %s bits a byte, at most %s MB, K %s, M %s, "
+    . "further arguments %s, statuses %s %s %s%s\n", $count, $speeds[0], $speeds[-1], $bits,
+    $limit, $kilobyte, $megabyte, $ignored ? 'ignored' : 'read', $report, $usage, $refused,
     defined $failed ? " $failed" : '';
 
 # What a status's text speaks of, by its words: the first that fits.
@@ -64,58 +79,92 @@ my $failures = 0;
 for my $file (@files) {
     my $before = $failures;
     open(my $in, '<', $file) or die "check_facts.pl: $file: $!\n";
-    my @lines = <$in>;
+    my @lines = map { s/\r$//r } <$in>;
     close($in);
     my $fail = sub {
         my ($at, $what) = @_;
         print "FAIL: $file, line $at: $what\n";
         ++$failures;
     };
-    # The facts in running text, each line with the next, so that a fact broken across two
+    # The facts in running text, each line with the two after it, so that a fact broken across
     # lines is read too; groff's escapes read as what they show.
     my @statuses;
     for my $at (0 .. $#lines) {
-        my $next = $at < $#lines ? $lines[$at + 1] : '';
-        my $text = "$lines[$at] $next" =~ s/\\-/-/gr =~ s/\s+/ /gr;
+        my $after = join(' ', @lines[$at + 1 .. ($at + 2 < $#lines ? $at + 2 : $#lines)]);
+        my $text = "$lines[$at] $after" =~ s/\\-/-/gr =~ s/\\\(dq/"/gr =~ s/\s+/ /gr;
         # A fact is read on the line where it begins.
-        my $first = length($lines[$at] =~ s/\\-/-/gr =~ s/\s+/ /gr);
+        my $first = length($lines[$at] =~ s/\\-/-/gr =~ s/\\\(dq/"/gr =~ s/\s+/ /gr);
         my $line = $at + 1;
+        my $each = sub {
+            my ($pattern, $check) = @_;
+            while ($text =~ /$pattern/g) {
+                $check->() unless $-[0] >= $first;
+            }
+        };
         push @statuses, [$line, $1, $text, 0] if $lines[$at] =~ /\bexit status (\d)\b/;
-        while ($text =~ /\bfrom (\d+) to (\d+) bits per second/g) {
-            next if $-[0] >= $first;
+        $each->(qr/\bfrom (\d+) to (\d+) bits per second/, sub {
             $fail->($line, "speeds from $1 to $2, not $speeds[0] to $speeds[-1]")
                 if $1 != $speeds[0] || $2 != $speeds[-1];
-        }
-        while ($text =~ /\b((?:\d+, )+\d+,? and \d+) bits per second/g) {
-            next if $-[0] >= $first;
+        });
+        $each->(qr/\b((?:\d+, )+\d+,? and \d+) bits per second/, sub {
             my @said = $1 =~ /\d+/g;
             $fail->($line, "the speeds " . join(', ', @said) . ", not " . join(', ', @speeds))
                 if "@said" ne "@speeds";
-        }
-        while ($text =~ /\b(\w+) (?:fixed )?line speeds\b/g) {
-            next if $-[0] >= $first;
+        });
+        $each->(qr/\b(\w+) (?:fixed )?line speeds\b/, sub {
             my $said = $1;
-            next unless grep { $_ eq $said } @words or $said =~ /^\d+$/;
+            return unless exists $numbers{$said} or $said =~ /^\d+$/;
             $fail->($line, "$said line speeds, not $count") if $said ne $count && $said ne @speeds;
-        }
-        while ($text =~ /\b(\d{3,}) ?(?:MB|megabytes)\b/g) {
-            next if $-[0] >= $first;
+        });
+        $each->(qr/\b(\w+) bits (?:on the line|a byte|per byte|to the byte|for each byte)|\bbytes? (?:counts?|counted) as (\w+) bits/i, sub {
+            my $said = lc($1 // $2);
+            my $number = $said =~ /^\d+$/ ? $said : $numbers{$said};
+            $fail->($line, "$said bits a byte, not $bits") if defined $number && $number != $bits;
+        });
+        $each->(qr/\b(\d{3,}) ?(?:MB|megabytes)\b/, sub {
             $fail->($line, "a limit of $1 MB, not $limit") if $1 != $limit;
-        }
-        while ($text =~ /\b(\d{10}) bytes\b/g) {
-            next if $-[0] >= $first;
+        });
+        $each->(qr/\b(\d{10}) bytes\b/, sub {
             $fail->($line, "a limit of $1 bytes, not " . $limit * $megabyte)
                 if $1 != $limit * $megabyte;
-        }
-        while ($text =~ /`?K`? or `?k`? for (\d+)|times (\d+) when [^.,;]*\bK or k\b/g) {
-            next if $-[0] >= $first;
+        });
+        $each->(qr/`?K`? or `?k`? for (\d+)|times (\d+) when [^.,;]*\bK or k\b/, sub {
             my $said = $1 // $2;
             $fail->($line, "K is $said, not $kilobyte") if $said != $kilobyte;
-        }
-        while ($text =~ /`?M`? or `?m`? for (\d+)|times (\d+) when [^.,;]*\bM or m\b/g) {
-            next if $-[0] >= $first;
+        });
+        $each->(qr/`?M`? or `?m`? for (\d+)|times (\d+) when [^.,;]*\bM or m\b/, sub {
             my $said = $1 // $2;
             $fail->($line, "M is $said, not $megabyte") if $said != $megabyte;
+        });
+        $each->(qr/\b(\d+) (kilobytes|megabytes) \((\d+) x (\d+) bytes\)/, sub {
+            my $unit = $2 eq 'kilobytes' ? $kilobyte : $megabyte;
+            $fail->($line, "$1 $2 are $3 x $4 bytes, not $1 x $unit") if $1 != $3 || $4 != $unit;
+        });
+        $each->(qr/\b(?:arguments after the first|further arguments|other arguments) (?:are|is) (\w+)/i, sub {
+            my $said = lc $1;
+            $fail->($line, "further arguments are said to be $said, where kestrav "
+                . ($ignored ? 'ignores them' : 'reads them')) if ($said eq 'ignored') != $ignored;
+        });
+        $each->(qr/\breason (?:is |goes )?(on|to|in) (standard \w+|[^.;|]*[^.;| ])/, sub {
+            $fail->($line, "the reason is said to be $1 $2, not on standard error")
+                if "$1 $2" ne 'on standard error';
+        });
+        # A DOS PATH, as a guide's command sets it, parts its folders by semicolons.
+        if ($lines[$at] =~ /^\s+(?:SET PATH=|PATH )(\S+)\s*$/i) {
+            for my $folder (split /;/, $1) {
+                $fail->($line, "a PATH that runs folders together: $folder")
+                    if $folder !~ /^(?:[A-Z]:\\[^:]*|%PATH%)$/i;
+            }
+        }
+        # The conditions, from the colon up to the reason.
+        if ($lines[$at] =~ /cannot run kestrav: /) {
+            my ($stated) = join(' ', @lines[$at .. $#lines]) =~ s/\\-/-/gr =~ s/\s+/ /gr
+                =~ /cannot run kestrav: (.*?); the reason/;
+            my @named = grep { index($stated // '', $_) >= 0 } @conditions;
+            for my $condition (@conditions) {
+                $fail->($line, "the machines that cannot run kestrav leave out: $condition")
+                    if @named && index($stated, $condition) < 0;
+            }
         }
     }
     # The statuses, in a table of the README's (| N | meaning |), of a guide's (N and the

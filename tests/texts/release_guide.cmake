@@ -22,3 +22,19 @@ function(kestrav_release_guide name file ends prompt guide)
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${fixtures}")
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${end_to_end_environment})
 endfunction()
+
+# The manual as a DOS or Windows release file holds it, rendered as text, shows its examples
+# after the platform's PROMPT, as the native program writes them (check_examples.sh):
+#   kestrav_manual_examples(PROMPT)
+function(kestrav_manual_examples prompt)
+    set(native $<TARGET_FILE:kestrav>)
+    if(CMAKE_CROSSCOMPILING)
+        kestrav_native_program()
+        set(native ${native_kestrav})
+    endif()
+    add_test(NAME manual_examples COMMAND ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_examples.sh
+        ${native} --prompt ${prompt} ${PROJECT_BINARY_DIR}/doc/KESTRAV.TXT)
+    if(CMAKE_CROSSCOMPILING)
+        set_tests_properties(manual_examples PROPERTIES FIXTURES_REQUIRED native_program)
+    endif()
+endfunction()
