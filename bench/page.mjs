@@ -12,7 +12,7 @@ const folder = resolve(process.argv[2]);
 const server = await serve(folder);
 const browser = await launch();
 const page = await browser.newPage();
-await page.goto(server.origin + "/", { waitUntil: "networkidle0" });
+await page.goto(server.site + "/", { waitUntil: "networkidle0" });
 const times = await page.evaluate((runs) => {
   const input = document.getElementById("size");
   const report = document.getElementById("report");
@@ -28,7 +28,7 @@ const times = await page.evaluate((runs) => {
   }
   return taken.sort((a, b) => a - b);
 }, RUNS);
-const lhr = await lighthouseReport(browser, `${server.origin}/?size=1M`, ["performance"]);
+const lhr = await lighthouseReport(browser, `${server.site}/?size=1M`, ["performance"]);
 await browser.close();
 server.close();
 console.log(`one calculation: ${times[RUNS / 2].toFixed(3)} ms, the median of ${RUNS}`);

@@ -1,6 +1,5 @@
-// What the page does with its address: it brings back any text typed on a reload, opens a shared
-// ?size= link on its text, and works served from a folder of a site as from its root.
-import { serve } from "../../../tools/browser/browser.mjs";
+// What the page does with its address: it brings back any text typed on a reload, and opens a
+// shared ?size= link on its text.
 import { ready } from "./on_page.mjs";
 
 // Texts the address must bring back as typed on a reload: blanks, '+', '&', '%' and '#' too.
@@ -25,19 +24,6 @@ export async function checkRoundTrip({ browser, origin, expected, fail, open, re
   }
   await page.close();
   return `${KEPT.length} texts kept in the address`;
-}
-
-export async function checkBelowFolder({ browser, folder, expected, fail, open, report }) {
-  const below = await serve(folder, {}, "/kestrav/");
-  try {
-    const page = await open(browser, below.origin, "/kestrav/?size=1M");
-    if ((await report(page)) !== expected("1M")) {
-      fail("served from /kestrav/ of a site, the page does not show the report for 1M");
-    }
-    await page.close();
-  } finally {
-    below.close();
-  }
 }
 
 // A shared link fills the input and shows its report; the footer names the version; where a

@@ -1,13 +1,12 @@
-// The page for every reader, as the audits see it: axe-core and Lighthouse.
+// The page for every reader, as the audits see it: axe-core, in the light and the dark scheme,
+// and Lighthouse.
 import { createRequire } from "node:module";
 import { lighthouseReport } from "../../../tools/browser/lighthouse.mjs";
 
 const AXE = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
 
-// axe-core finds nothing in the light or the dark scheme, and Lighthouse gives 100 for
-// accessibility, best practices and SEO. Its performance score, which hangs on the machine's
-// load, is no test's: the page's benchmark prints it.
-export async function checkAudits({ browser, origin, fail }) {
+// axe-core finds nothing in the light or the dark scheme.
+export async function checkAxe({ browser, origin, fail }) {
   for (const scheme of ["light", "dark"]) {
     const page = await browser.newPage();
     await page.setBypassCSP(true);
@@ -22,6 +21,11 @@ export async function checkAudits({ browser, origin, fail }) {
     }
     await page.close();
   }
+}
+
+// Lighthouse gives 100 for accessibility, best practices and SEO. Its performance score, which
+// hangs on the machine's load, is no test's: the page's benchmark prints it.
+export async function checkLighthouse({ browser, origin, fail }) {
   const categories = ["accessibility", "best-practices", "seo"];
   const lhr = await lighthouseReport(browser, `${origin}/?size=1M`, categories);
   for (const category of categories) {

@@ -29,7 +29,7 @@ async function checkBrokenModule(browser, folder, fail, contents, words, absent)
     }
     server = await serve(copy);
     const page = await browser.newPage();
-    await page.goto(server.origin + "/", { waitUntil: "networkidle0" });
+    await page.goto(server.site + "/", { waitUntil: "networkidle0" });
     const text = await messageAt320(page, "#message");
     if (!words.every((word) => text.includes(word)) || absent.some((word) => text.includes(word))) {
       fail(`with ${contents === null ? "no" : "a broken"} kestrav.wasm the message is ${JSON.stringify(text)}`);

@@ -81,7 +81,7 @@ export async function checkPolicy({ browser, folder, origin, expected, fail, rep
   );
   await stated.close();
   const strict = await serve(folder, { "Content-Security-Policy": policy });
-  for (const [how, server] of [["in the page", origin], ["as a header", strict.origin]]) {
+  for (const [how, server] of [["in the page", origin], ["as a header", strict.site]]) {
     const page = await visit(server);
     if ((await report(page)) !== expected("1M")) {
       fail(`with the policy ${how}, the report for 1M is not the command line's`);

@@ -40,7 +40,7 @@ export async function checkOffline({ browser, folder, version, expected, fail, o
   try {
     await cp(folder, copy, { recursive: true });
     server = await serve(copy);
-    page = await open(browser, server.origin, "/?size=1M", { intercept: false });
+    page = await open(browser, server.site, "/?size=1M", { intercept: false });
     await controlled(page);
     const names = await cacheNames(page);
     if (JSON.stringify(names) !== JSON.stringify([`kestrav-${version}`])) {
@@ -58,7 +58,7 @@ export async function checkOffline({ browser, folder, version, expected, fail, o
     // with the network gone still finds the good copies.
     server.answer(500);
     const failed = await browser.newPage();
-    await failed.goto(`${server.origin}/?size=1M`, { waitUntil: "networkidle0" });
+    await failed.goto(`${server.site}/?size=1M`, { waitUntil: "networkidle0" });
     const answers = await failed.evaluate(async (files) => {
       const statuses = await Promise.all(files.map(async (file) => (await fetch(file)).status));
       return [navigator.serviceWorker.controller !== null, ...new Set(statuses)];
@@ -98,9 +98,9 @@ export async function checkOffline({ browser, folder, version, expected, fail, o
       fail(`after the worker changes, the caches are ${JSON.stringify(kept)}`);
     }
 
-    const manifest = await (await fetch(`${server.origin}/manifest.webmanifest`)).json();
+    const manifest = await (await fetch(`${server.site}/manifest.webmanifest`)).json();
     const icon = manifest.icons?.find((entry) => entry.type === "image/svg+xml");
-    const drawn = icon && (await fetch(`${server.origin}/${icon.src}`)).headers.get("content-type");
+    const drawn = icon && (await fetch(`${server.site}/${icon.src}`)).headers.get("content-type");
     if (!manifest.name || drawn !== "image/svg+xml") {
       fail("the manifest names no SVG icon that the server has");
     }

@@ -14,33 +14,38 @@ export function writes(native, text) {
   return run.stdout;
 }
 
-// Opens the page with every request outside its origin, console error and uncaught exception
-// counted as a failure. Request interception bypasses the service worker, so a page that is to
+// Opens the page at the site's address given, with every request outside its folder there,
+// console error and uncaught exception counted as a failure. Request interception bypasses the service worker, so a page that is to
 // be served by it is opened with intercept false.
-export async function open(fail, browser, origin, path, { intercept = true } = {}) {
+export async function open(fail, browser, site, path, { intercept = true } = {}) {
+  const folder = site + "/";
   const page = await browser.newPage();
   page.on("console", (message) => message.type() === "error" && fail(`console: ${message.text()}`));
   page.on("pageerror", (error) => fail(`uncaught: ${error.message}`));
   if (intercept) {
     await page.setRequestInterception(true);
     page.on("request", (request) => {
-      if (new URL(request.url()).origin !== origin) {
-        fail(`the page asked for ${request.url()}`);
+      if (!request.url().startsWith(folder)) {
+        fail(`the page asked for ${request.url()}, outside its folder`);
         request.abort();
       } else {
         request.continue();
       }
     });
   }
-  await page.goto(origin + path, { waitUntil: "networkidle0" });
+  await page.goto(site + path, { waitUntil: "networkidle0" });
   await ready(page);
   return page;
 }
 
 // Waits until the page has loaded its module and written its first report (the usage text, where
-// the address names no size), after which each input is answered at once.
+// the address names no size), after which each input is answered at once, or has said that it
+// could not.
 export const ready = (page) =>
-  page.waitForFunction(() => document.getElementById("report").textContent !== "");
+  page.waitForFunction(
+    () => document.getElementById("report").textContent !== "" ||
+      !document.getElementById("message").hidden,
+  );
 
 export const report = (page) => page.$eval("#report", (element) => element.textContent);
 
