@@ -4,9 +4,12 @@
 # Each end-to-end test runs the built executable once, catching its streams in files below
 # captured/, with the environment, the fixture and the kind of text that the platform's
 # environment.cmake (where it has one) sets: dos_text ON where the program writes DOS text, CR LF
-# line ends and code page 437's square; and end_to_end_program, where the tests run the program
-# through a command of the platform's, in place of the executable, under the emulator.
+# line ends and code page 437's square; end_to_end_program, where the tests run the program
+# through a command of the platform's, in place of the executable, under the emulator; and
+# end_to_end_diagnosis, the settings under which the emulator says what it meets, for the second
+# run of a case that failed (run_kestrav.cmake).
 set(dos_text OFF)
+set(end_to_end_diagnosis "")
 set(end_to_end_environment "")
 set(end_to_end_fixture "")
 set(end_to_end_program "")
@@ -49,7 +52,7 @@ function(kestrav_end_to_end name status golden)
         file(WRITE ${test_ARGUMENTS_FILE} "${arguments}")
     endif()
     set(settings -DDOS_TEXT=${dos_text} -DEXPECTED_STATUS=${status} -DCAPTURE=${case}
-        -DARGUMENTS_FILE=${test_ARGUMENTS_FILE})
+        -DARGUMENTS_FILE=${test_ARGUMENTS_FILE} "-DDIAGNOSIS=${end_to_end_diagnosis}")
     if(NOT golden STREQUAL "")
         list(APPEND settings -DGOLDEN=${CMAKE_CURRENT_FUNCTION_LIST_DIR}/golden/${golden})
     endif()
@@ -90,7 +93,7 @@ endfunction()
 # each test's name after the prefix given, with the options given (of kestrav_end_to_end). A line
 # of the table is a case, a comment (#) or blank; any other stops the configure, naming it. A
 # case is its name, its exit status, its golden file (- for none), and its arguments, each in
-# double quotes. KESTRAV_ONE_ARGUMENT_CASES is how many cases give the program one argument.
+# double quotes.
 set(common_cases ${CMAKE_CURRENT_LIST_DIR}/cases.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${common_cases})
 # Each line of the file, every blank one too, with stand-ins for what a list would read
@@ -105,7 +108,6 @@ string(REPLACE "]" "${closing}" lines "${lines}")
 string(REGEX REPLACE "\n$" "" lines "${lines}")
 string(REPLACE "\n" ";" lines "${lines}")
 set(common_cases "")
-set(KESTRAV_ONE_ARGUMENT_CASES 0)
 set(number 0)
 foreach(line IN LISTS lines)
     math(EXPR number "${number} + 1")
@@ -114,11 +116,6 @@ foreach(line IN LISTS lines)
     elseif(NOT line MATCHES "^[a-z_0-9]+ +[0-9]+ +[^ ]+( +\"[^\"]*\")*$")
         message(FATAL_ERROR "cases.txt, line ${number}: a case is NAME STATUS GOLDEN "
             "\"ARGUMENT\"..., its name in small letters, digits and _: ${line}")
-    endif()
-    string(REGEX MATCHALL "\"[^\"]*\"" quoted "${line}")
-    list(LENGTH quoted count)
-    if(count EQUAL 1)
-        math(EXPR KESTRAV_ONE_ARGUMENT_CASES "${KESTRAV_ONE_ARGUMENT_CASES} + 1")
     endif()
     list(APPEND common_cases "${line}")
 endforeach()

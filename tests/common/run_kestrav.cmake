@@ -59,7 +59,25 @@ endif()
 if(NOT "${actual_stderr}" STREQUAL "${expected_stderr}")
     kestrav_show_difference(shown "${expected_stderr}" "${actual_stderr}")
     string(APPEND failures "standard error differs:\n${shown}")
+elseif(failures)
+    kestrav_hex_lines(lines "${actual_stderr}")
+    set(shown "")
+    foreach(line IN LISTS lines)
+        kestrav_visible(line "${line}")
+        string(APPEND shown "  ${line}\n")
+    endforeach()
+    string(APPEND failures "standard error, as meant:\n${shown}")
 endif()
+if(failures AND DIAGNOSIS)
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} -E env ${DIAGNOSIS}
+            ${CMAKE_CURRENT_LIST_DIR}/with_arguments.sh ${ARGUMENTS_FILE} ${EMULATOR} ${command}
+        OUTPUT_QUIET ERROR_VARIABLE said RESULT_VARIABLE again)
+    string(APPEND failures "a second run, with ${DIAGNOSIS}, ended with ${again}, and the \
+emulator and the program said on standard error:\n${said}")
+endif()
+# The report stands as it is written, which CMake's error messages would fill and indent.
 if(failures)
-    message(FATAL_ERROR "${failures}")
+    message(NOTICE "${failures}")
+    message(FATAL_ERROR "the run of ${KESTRAV} is not what its case meant")
 endif()

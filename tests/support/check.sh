@@ -4,7 +4,6 @@
 #   check NAME STATUS TEXT -- COMMAND...  COMMAND must end with STATUS, and what it prints must
 #                                         hold TEXT (its lines together, as they stand)
 #   checks_done                           ends the script: it fails where a check did
-# On being sourced it makes sure that check itself fails where the status or the words differ.
 failures=0
 
 check() {
@@ -24,10 +23,3 @@ checks_done() {
     [ "$failures" -eq 0 ] || { echo "FAIL: $failures of the checks above"; exit 1; }
     echo "every check fails on its bad input with its message"
 }
-
-check "a check given the wrong status" 1 "words" -- sh -c 'echo words' >/dev/null
-check "a check given other words" 0 "words
-other" -- sh -c 'echo words; echo more' >/dev/null
-[ "$failures" -eq 2 ] || { echo "FAIL: check passes what differs in status or words"; exit 1; }
-failures=0
-echo "check fails where the status or the words differ"

@@ -16,9 +16,10 @@ fail() {
 }
 
 # The program runs from a copy in a scratch folder of this test's own, where what it writes goes,
-# and which goes with the tmux server, pass or fail.
+# and where the tmux server keeps its socket; the folder goes with the server, pass or fail.
 server=kestrav-console-$$
 folder=$(mktemp -d)
+export TMUX_TMPDIR=$folder
 trap 'tmux -L "$server" kill-server 2>/dev/null || true; rm -rf "$folder" || true' EXIT
 cp "$program" "$folder/"
 program=$folder/$(basename "$program") name=$(basename "$program")
