@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
-# The steps of a CI run, for .ci/run to source. Each step runs whatever the others did, its
-# output kept in a log of its own below the folder that logs names: a step runs in turn, its
-# output shown as it comes, or beside the others (tools/jobs.sh), its output shown when it ends.
-# report_steps waits for those beside, then ends the run with each step's time and the
-# processors' time it took (figures, never checks), the whole run's time, and the list of the
-# steps that failed, each with its log, and fails where one did. A step's status is its last
-# command's, the status of its pipeline's first command where that failed.
-set -o pipefail
-timings=() failures=() steps=0
+# The steps of a CI run, for .ci/run to source: each is a job of tools/jobs.sh, with a log of its
+# own below the folder that logs names, shown whole when it ends, whatever another did.
+#   step NAME COMMAND [ARGUMENT...]  starts a step, at most steps_at_once at a time: where that
+#                                    many run, it first waits for one of them to end
+#   steps_wait [NAME...]             waits until the steps named have ended (every one, where
+#                                    none is named)
+#   report_steps                     waits for every step, then ends the run with each step's
+#                                    time and the processors' time it took (figures, never
+#                                    checks), the whole run's time, and the list of the steps
+#                                    that failed, and fails where one did
+# A step's status is its command's.
+timings=() failures=() steps_ended=()
 # shellcheck source=tools/jobs.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/jobs.sh"
 # shellcheck disable=SC2154 # logs is the sourcing script's
 jobs_logs=$logs
+steps_at_once=${steps_at_once:-$((2 * $(nproc)))}
 
 # Runs a command, and writes to the file given, on one line, the seconds it took and the
 # processors' seconds it and its children took.
@@ -20,64 +24,51 @@ timed() {
     shift
     { time "$@" 2>&3; } 3>&2 2>"$file"
 }
-# Adds a step's line to the report, from its time file, and its failure where it failed.
-record() {
-    local status=$1 log=$2
-    shift 2
-    timings+=("$(awk -v step="$*" '{ printf "%4d s %8.1f s  %s", $1, $2 + $3, step }' "$log.time")")
-    [ "$status" -eq 0 ] || failures+=("$log $*")
+
+# Waits for the next step to end, shows its log, and records its time and status.
+step_ended() {
+    job_wait_next || return 1
+    local log
+    log=$(job_log "$job_ended")
+    printf '\n==== %s (status %s):\n' "$job_ended" "$job_status"
+    cat "$log"
+    timings+=("$(awk -v step="$job_ended" '{ printf "%4d s %8.1f s  %s", $1, $2 + $3, step }' \
+        "$log.time")")
+    [ "$job_status" -eq 0 ] || failures+=("$job_ended")
+    steps_ended+=("$job_ended")
 }
 
-# step COMMAND [ARGUMENT...]
 step() {
-    local log=$logs/step-$((++steps)).log status=0
-    timed "$log.time" "$@" 2>&1 | tee "$log" || status=$?
-    record "$status" "$log" "$@"
+    local name=$1
+    shift
+    while [ ${#job_pids[@]} -ge "$steps_at_once" ]; do
+        step_ended
+    done
+    job_start "$name" timed "$(job_log "$name").time" "$@"
 }
 
-# step_beside COMMAND [ARGUMENT...]: sets beside to the step's name, for steps_beside_wait.
-step_beside() {
-    beside="step-$((++steps))"
-    printf '%s\n' "$*" >"$logs/$beside.command"
-    job_start "$beside" timed "$logs/$beside.log.time" "$@"
-}
-
-# steps_beside_wait [NAME...]: waits until the steps beside the others that are named have ended
-# (every one, where none is named), and those that end meanwhile.
 # shellcheck disable=SC2120 # .ci/run names the steps it waits for
-steps_beside_wait() {
-    local command wanted=("$@")
+steps_wait() {
+    local name left
     while [ ${#job_pids[@]} -gt 0 ]; do
-        if [ $# -gt 0 ]; then
-            local left=0 name
-            for name in "${wanted[@]}"; do
-                [[ " ${job_names[*]} " != *" $name "* ]] || left=$((left + 1))
-            done
-            [ "$left" -gt 0 ] || return 0
-        fi
-        job_wait_next || return 1
-        command=$(cat "$logs/$job_ended.command")
-        printf '\n==== beside the others, %s (status %s):\n' "$command" "$job_status"
-        cat "$(job_log "$job_ended")"
-        # shellcheck disable=SC2086 # the command's words, as the report shows them
-        record "$job_status" "$(job_log "$job_ended")" $command
+        left=$#
+        for name; do
+            [[ " ${job_names[*]} " == *" $name "* ]] || left=$((left - 1))
+        done
+        [ $# -eq 0 ] || [ "$left" -gt 0 ] || return 0
+        step_ended
     done
 }
 
 report_steps() {
     # shellcheck disable=SC2119 # every step left
-    steps_beside_wait
-    printf '%s\n' "The steps' times, and the processors' time each took, on $(nproc) cores:" \
+    steps_wait
+    printf '%s\n' "" "The steps' times, and the processors' time each took, on $(nproc) cores:" \
         "${timings[@]/#/  }" "  $SECONDS s in all"
     if [ ${#failures[@]} -gt 0 ]; then
-        local failure
-        for failure in "${failures[@]}"; do
-            printf '\n==== FAIL: %s; its log:\n' "${failure#* }"
-            cat "${failure%% *}"
-        done
-        printf '\nFAIL: %s of %s steps:\n' "${#failures[@]}" "$steps"
-        printf '  %s\n' "${failures[@]#* }"
+        printf '\nFAIL: %s of %s steps:\n' "${#failures[@]}" "${#steps_ended[@]}"
+        printf '  %s\n' "${failures[@]}"
         exit 1
     fi
-    echo "all $steps steps passed"
+    echo "all ${#steps_ended[@]} steps passed"
 }
