@@ -27,6 +27,7 @@ echo "without perl, the tests that need it are skipped, and none fails"
 if hidden bash cmake --preset "$preset" -B "$scratch/build" >"$scratch/bash.log" 2>&1; then
     fail "the tests are configured where bash is missing"
 fi
-grep -q "The tests' scripts run in bash, which was not found" "$scratch/bash.log" ||
+grep -q "The tests' scripts run in bash" "$scratch/bash.log" && grep -q "bash was not found" \
+    "$scratch/bash.log" ||
     { cat "$scratch/bash.log"; fail "the configure fails without bash, but does not say so"; }
 echo "without bash, the configure of the tests stops and says so"

@@ -2,10 +2,10 @@
 # ask for it, and it needs Debian's dpkg-buildflags and an objcopy, which a user's build never
 # does.
 #
-# The flags Debian builds its packages with, from dpkg-buildflags: fortified functions, the
-# strong stack protector and read-only relocations. Immediate binding stays off, as it is by
-# default: it would resolve at start-up every symbol the program might call, for nothing this
-# program needs. Source paths are mapped relative to the source tree, as in a package build.
+# The flags Debian builds its packages with at their fullest hardening, from dpkg-buildflags:
+# fortified functions, the strong stack protector, position-independent code, and read-only
+# relocations bound at start-up (-z now), which lintian asks of every package. Source paths are
+# mapped relative to the source tree, as in a package build.
 include(${PROJECT_SOURCE_DIR}/cmake/find_need.cmake)
 set(why "KESTRAV_DISTRIBUTION builds the release files as Debian builds its packages (the release \
 preset builds kestrav without it)")
@@ -20,7 +20,8 @@ if(KESTRAV_DEBIAN_ARCH)
 endif()
 foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
     execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env ${architecture} ${KESTRAV_DPKG_BUILDFLAGS} --get ${kind}
+        COMMAND ${CMAKE_COMMAND} -E env ${architecture} DEB_BUILD_MAINT_OPTIONS=hardening=+all
+            ${KESTRAV_DPKG_BUILDFLAGS} --get ${kind}
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
         OUTPUT_VARIABLE ${kind} OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 endforeach()

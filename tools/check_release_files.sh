@@ -7,7 +7,7 @@ set -euo pipefail
 # What it reads of other tools is read in the C locale.
 export LC_ALL=C
 dist=$1
-readme=${2:-$(dirname "$0")/../../README.md}
+readme=${2:-$(dirname "$0")/../README.md}
 failures=0
 fail() {
     echo "FAIL: $*"

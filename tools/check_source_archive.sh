@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the source archive of DIST as a packager meets it: unpacked on a machine without git,
 # the README's command that builds and runs kestrav, and its command that runs all the tests,
-# work in the tree it holds. It needs root, to hide git (tools/without_programs.sh).
+# work in the tree it holds, where what needs git is skipped, as the rule for a missing tool
+# has it. It needs root, to hide git (tools/without_programs.sh).
 #   check_source_archive.sh DIST
 set -euo pipefail
 # What it reads of other tools is read in the C locale.
@@ -20,7 +21,8 @@ test_all=$(grep -x 'cmake --workflow --preset test' README.md)
     { echo "FAIL: the README shows no command to build and run kestrav, or to test it"; exit 1; }
 # The commands run only where git is out of reach, which they make sure of first.
 unreached='! command -v git >/dev/null || { echo "FAIL: git is within reach"; exit 1; }'
-if ! tools/without_programs.sh git -- bash -c "$unreached && cd \"\$1\" && $build_and_run &&
+if ! tools/without_programs.sh git -- env -u KESTRAV_STRICT bash -c "$unreached && cd \"\$1\" &&
+    $build_and_run &&
     $test_all" bash "$tree" >"$scratch/log" 2>&1; then
     cat "$scratch/log"
     echo "FAIL: the README's commands fail in the source archive's tree"
