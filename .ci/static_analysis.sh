@@ -3,7 +3,7 @@
 # clang-tidy with the repository's .clang-tidy (and the DOS C library's beside it), and cppcheck.
 # Each reads the compile commands of the build that compiles the files, with the flags it
 # compiles them with:
-#   src/, platform/unix/ build-test, which `cmake --workflow --preset test` makes
+#   src/, platform/unix/ build-debian, which `cmake --workflow --preset debian` makes
 #   platform/dos/        build-dos (the dos workflow): the DOS entry and its C library
 #   platform/windows/    build-windows (the windows workflow): the Windows entry, with the
 #                        C++ and C header folders of its cross compiler, which clang does not
@@ -42,8 +42,8 @@ analyse() {
         echo "$pattern: clang-tidy and cppcheck found nothing"
 }
 status=0
-analyse build-test 'src/*' || status=1
-analyse build-test 'platform/unix/*' || status=1
+analyse build-debian 'src/*' || status=1
+analyse build-debian 'platform/unix/*' || status=1
 analyse build-dos 'platform/dos/*' || status=1
 analyse build-windows 'platform/windows/*' compiler-headers || status=1
 exit $status
