@@ -82,7 +82,7 @@ string(REPLACE "\n.\n" "\n\n" CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DES
 set(CPACK_RPM_PACKAGE_RELEASE 1)
 # The static program needs nothing of the system, not even the dynamic loader's features that
 # rpm would find in a position-independent one's dynamic section.
-set(CPACK_RPM_PACKAGE_AUTOREQ no)
+set(CPACK_RPM_PACKAGE_AUTOREQPROV no)
 set(CPACK_RPM_PACKAGE_LICENSE ${KESTRAV_LICENCE})
 set(CPACK_RPM_PACKAGE_VENDOR "${KESTRAV_CREDIT_NAME}")
 # rpmbuild follows the project's own template, which CPack fills in (platform/unix/
