@@ -2,7 +2,7 @@
 # Checks the source archive of DIST as a packager meets it: unpacked on a machine without git,
 # the README's command that builds and runs kestrav, and its command that runs all the tests,
 # work in the tree it holds, where what needs git is skipped, as the rule for a missing tool
-# has it. It needs root, to hide git (tools/without_programs.sh).
+# has it. It hides git by tools/without_programs.sh, which needs root or a user namespace.
 #   check_source_archive.sh DIST
 set -euo pipefail
 # What it reads of other tools is read in the C locale.

@@ -2,16 +2,13 @@
 # Runs a command as on a machine that lacks the programs named: in a mount namespace of its
 # own, every program of the folders that hold programs whose name matches one of the patterns
 # given is gone, as if it had never been installed, so that neither the PATH nor a search of
-# /usr/bin finds it. It needs root, for the namespace and the overlay mounts that hide them.
+# /usr/bin finds it. The overlay mounts that hide them need the namespaces of namespaces.sh: root,
+# or a user who may make a user namespace.
 #   without_programs.sh PATTERN... -- COMMAND [ARGUMENT...]
 set -euo pipefail
 folders=(/usr/bin /usr/sbin /usr/local/bin /usr/lib/llvm-*/bin)
 
 if [ "${1:-}" != --inside ]; then
-    if [ "$(id -u)" -ne 0 ]; then
-        echo "without_programs.sh: it hides programs by overlay mounts, which need root" >&2
-        exit 125
-    fi
     # shellcheck source=tools/namespaces.sh
     source "$(dirname "$0")/namespaces.sh"
     scratch=$(mktemp -d)

@@ -2,9 +2,11 @@
 # The release's own checks, each given a bad input of its own, must fail with their messages,
 # and given a good one pass (tests/support/check.sh): the check of a packed release file
 # (cmake/check_release_file.cmake), of a Linux and of a Windows program
-# (cmake/check_linux_program.cmake, cmake/check_windows_program.cmake), and of the release's
-# files against the README's downloads (tools/check_release_files.sh). Each fixture is made here,
-# as root's, whoever runs this (fixture.pl).
+# (cmake/check_linux_program.cmake, cmake/check_windows_program.cmake), and, after the builds,
+# of the release's files against the README's downloads (tools/check_release_files.sh) and the
+# other builder's (tools/check_reproducible.sh), and of the source archive
+# (tools/check_source_archive.sh). Each fixture is made here, as root's, whoever runs this
+# (fixture.pl).
 #   own_checks.sh SOURCE_DIR
 set -euo pipefail
 source=$1
@@ -163,5 +165,39 @@ check "a release that lacks a file" 1 "the README offers two-y.tgz, which the re
 echo two-y.tgz >dist/two-y.tgz && echo three >dist/three.txt
 check "a release with a file more" 1 "the release holds three.txt, which the README does not" \
     -- release
+
+# The other builder's report, against the release made here: as the other builder writes it,
+# one whose sums differ, one whose files kept their dates, and one that packed a file twice.
+# The time zone here is held to UTC, as the other builder's must differ from it.
+other() {
+    mkdir -p other
+    printf '%s\n' "host another.invalid" "path /a place/kestrav-1.0" "umask 0002" \
+        "file system tmpfs 4242424242" "temporary 4242424242" "zone +0900" "weekday Donnerstag" \
+        "dated ${1:-1990}" "committed 2001" "order 1 2" "tmpfs /a place" >other/saw
+    printf '%s\n' "0a  one.zip" "0b  two-x.tgz" >other/SHA256SUMS
+    printf -- '-- Packing %s in /a place/kestrav-1.0/build\n' one.zip two-x.tgz ${2:+"$2"} \
+        >other/packed
+}
+printf '%s\n' "0a  one.zip" "0b  two-x.tgz" >dist/SHA256SUMS
+reproducible() { TZ=UTC0 "$source/tools/check_reproducible.sh" dist other; }
+other
+check "a release the other builder made alike" 0 "is this one's, all 2 files" -- reproducible
+sed -i 's/^0b/0c/' other/SHA256SUMS
+check "a release the other builder made otherwise" 1 \
+    "the release made from the source archive differs from this one's" -- reproducible
+other 2026
+check "another builder whose files kept their dates" 1 \
+    "the other builder's files were dated 2026, not 1990" -- reproducible
+other 1990 one.zip
+check "another builder that packed a file twice" 1 "the other builder packed 3 times for 2 files" \
+    -- reproducible
+
+# The source archive, unpacked where git is out of reach, against the README's commands: one
+# that holds none of the project's files.
+mkdir -p empty/kestrav-1.0
+tar -czf dist/kestrav-1.0.tar.gz -C empty kestrav-1.0
+check "a source archive in whose tree the README's commands fail" 1 \
+    "FAIL: the README's commands fail in the source archive's tree" -- \
+    "$source/tools/check_source_archive.sh" dist
 
 checks_done
