@@ -19,7 +19,8 @@ trap 'rm -rf "$scratch" || true' EXIT
 # analyse BUILD PATTERN [compiler-headers]
 analyse() {
     local build=$1 pattern=$2 files extra=()
-    [ -f "$build/compile_commands.json" ] || { echo "FAIL: no $build/compile_commands.json"; return 1; }
+    [ -f "$build/compile_commands.json" ] ||
+        { echo "FAIL: no $build/compile_commands.json"; return 1; }
     mapfile -t files < <(git ls-files -- "$pattern" | grep '\.cpp$')
     # clang knows g++'s -mpreferred-stack-boundary=2 as -mstack-alignment=4.
     mkdir -p "$scratch/$build"
@@ -27,7 +28,8 @@ analyse() {
         >"$scratch/$build/compile_commands.json"
     if [ "${3:-}" = compiler-headers ]; then
         local compiler folder
-        compiler=$(sed -n 's/^ *"command": "\([^ ]*\) .*/\1/p' "$build/compile_commands.json" | head -1)
+        compiler=$(sed -n 's/^ *"command": "\([^ ]*\) .*/\1/p' "$build/compile_commands.json" |
+            head -1)
         while read -r folder; do
             extra+=("--extra-arg=-isystem$folder")
         done < <("$compiler" -E -x c++ -v - </dev/null 2>&1 |
@@ -38,7 +40,8 @@ analyse() {
     clang-tidy -p "$scratch/$build" --quiet "${extra[@]}" "${files[@]}" \
         2> >(grep -v '^[0-9]* warnings\( and [0-9]* errors\)\? generated\.$' >&2) &&
         cppcheck --enable=warning,performance,portability --error-exitcode=1 --inline-suppr \
-            --quiet --project="$scratch/$build/compile_commands.json" --file-filter="$PWD/$pattern" &&
+            --quiet --project="$scratch/$build/compile_commands.json" \
+            --file-filter="$PWD/$pattern" &&
         echo "$pattern: clang-tidy and cppcheck found nothing"
 }
 status=0

@@ -2,8 +2,8 @@
 # Checks the packages of a release as their ecosystems' own checkers and their users meet them:
 # lintian finds nothing at all in a Debian package at its strictest (--pedantic -I -E, and no
 # overrides), and each package it depends on exists for its architecture in a version that
-# satisfies it; rpmlint finds nothing in an RPM package but what platform/unix/rpmlint.toml holds back,
-# each with its reason, once it has shown what it finds by its defaults; an RPM package needs
+# satisfies it; rpmlint finds nothing in an RPM package but what platform/unix/rpmlint.toml
+# holds back, each with its reason, once it has shown what it finds by its defaults; an RPM package needs
 # nothing, marks its licence and documents as RPM does, and keeps its licence installed without
 # documents. Then each package is installed as its user installs it, into an empty folder of its
 # own (a tarball unpacked, a Debian package unpacked with dpkg-deb, an RPM package installed with
@@ -43,7 +43,8 @@ for rpm in "${rpms[@]}"; do
     rpmlint "$rpm" 2>&1 | grep ': [EWI]: ' | sed 's/^/by its defaults, rpmlint finds: /' || true
     report=$(rpmlint --config platform/unix/rpmlint.toml "$rpm" 2>&1) || true
     grep -Eq '^ *1 packages and 0 specfiles checked; 0 errors, 0 warnings,' <<<"$report" ||
-        fail "rpmlint finds in ${rpm##*/} what platform/unix/rpmlint.toml does not hold back:"$'\n'"$report"
+        fail "rpmlint finds in ${rpm##*/} what platform/unix/rpmlint.toml does not hold" \
+            "back:"$'\n'"$report"
     ! rpm -qp --requires "$rpm" | grep -qv '^rpmlib(' ||
         fail "${rpm##*/} needs: $(rpm -qp --requires "$rpm")"
     [ "$(rpm -qp --licensefiles "$rpm")" = /usr/share/licenses/kestrav/LICENSE ] ||

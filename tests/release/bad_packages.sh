@@ -33,8 +33,8 @@ check "a Debian package lintian has a remark on" 1 "extended-description-is-prob
     -- "$source/tools/check_packages.sh" debs
 # An RPM package whose summary ends with a full stop, which rpmlint warns of.
 printf '%s\n' "Name: fixture" "Version: 1.0" "Release: 1" "Summary: A fixture." "License: ISC" \
-    "BuildArch: noarch" "%description" "A fixture." "%files" >fixture.spec
-rpmbuild --quiet --define "_topdir $scratch/rpmbuild" -bb fixture.spec >/dev/null 2>&1
+    "BuildArch: noarch" "%description" "A fixture." "%files" >fixture.rpm-package
+rpmbuild --quiet --define "_topdir $scratch/rpmbuild" -bb fixture.rpm-package >/dev/null 2>&1
 cp rpmbuild/RPMS/noarch/fixture-1.0-1.noarch.rpm rpms/
 check "an RPM package rpmlint warns of" 1 "summary-ended-with-dot" -- \
     "$source/tools/check_packages.sh" rpms

@@ -30,7 +30,8 @@ sub bytes {
         local $/;
         return <$in>;
     }
-    $text =~ s/\\(n|r|x([0-9a-fA-F]{2})|\\)/$1 eq 'n' ? "\n" : $1 eq 'r' ? "\r" : $1 eq '\\' ? '\\' : chr(hex $2)/ge;
+    my %named = (n => "\n", r => "\r", '\\' => '\\');
+    $text =~ s{\\(n|r|x([0-9a-fA-F]{2})|\\)}{$named{$1} // chr(hex $2)}ge;
     return $text;
 }
 
@@ -70,9 +71,9 @@ if ($kind eq 'tar') {
     }
     $zip->close;
 } elsif ($kind eq 'deb') {
-    my ($architecture, $summed, @specs) = @rest;
+    my ($architecture, $summed, @given) = @rest;
     require Digest::MD5;
-    my @members = members(@specs);
+    my @members = members(@given);
     my $sums = join('', map { Digest::MD5::md5_hex($_->{bytes}) . "  $_->{name}\n" }
         @members[0 .. $summed - 1]);
     my $control = "Package: fixture\nVersion: 1.0\nArchitecture: $architecture\n"

@@ -34,8 +34,8 @@ missing=$scratch/missing-tool
 note=$scratch/skipped/a-test
 debian="install it with: apt-get install it"
 check "a missing tool skips" 77 "missing $missing; $debian" -- \
-    unstrict KESTRAV_SKIPPED="$note" "$source/tests/support/needs.sh" "apt-get install it" "$missing" \
-    -- true
+    unstrict KESTRAV_SKIPPED="$note" "$source/tests/support/needs.sh" "apt-get install it" \
+    "$missing" -- true
 check "the skip's note" 0 "missing $missing
 $debian" -- cat "$note"
 # Two tests that lack other things one command installs, and one that lacks what none does.
@@ -135,8 +135,8 @@ check "a need's packages, each on its system" 0 \
 # or whose column's list holds one, and refuses a column the table does not have.
 # shellcheck source=tools/table.sh
 source "$source/tools/table.sh"
-printf '%s\n' "# A table." "# name  kind   for" "one   plain  a,b" "two   plain  c" "three  rare  b" \
-    >"$scratch/table.txt"
+printf '%s\n' "# A table." "# name  kind   for" "one   plain  a,b" "two   plain  c" \
+    "three  rare  b" >"$scratch/table.txt"
 listed() {
     local cells
     cells=$(table "$scratch/table.txt" "$@") && echo "[$cells]"
@@ -182,8 +182,8 @@ changelog() {
     env "${@:2}" cmake -S "$scratch/project-time" -B "$scratch/project-time/build"
 }
 unset SOURCE_DATE_EPOCH
-check "the newest entry's time" 0 "Time stamps: 1641001089 (SOURCE_DATE_EPOCH), from the changelog" \
-    -- changelog "Sat, 01 Jan 2022 07:08:09 +0530"
+check "the newest entry's time" 0 \
+    "Time stamps: 1641001089 (SOURCE_DATE_EPOCH), from the changelog" -- changelog "Sat, 01 Jan 2022 07:08:09 +0530"
 check "the newest entry's time west of Greenwich" 0 "Time stamps: 951874199" -- \
     changelog "Tue, 29 Feb 2000 23:59:59 -0130"
 check "the entries as an RPM package's changelog" 0 "RPM: [* Sat Jan 1 2022 someone \

@@ -116,7 +116,8 @@ for my $file (@files) {
             return unless exists $numbers{$said} or $said =~ /^\d+$/;
             $fail->($line, "$said line speeds, not $count") if $said ne $count && $said ne @speeds;
         });
-        $each->(qr/\b(\w+) bits (?:on the line|a byte|per byte|to the byte|for each byte)|\bbytes? (?:counts?|counted) as (\w+) bits/i, sub {
+        $each->(qr/\b(\w+)\ bits\ (?:on\ the\ line|a\ byte|per\ byte|to\ the\ byte|for\ each\ byte)
+            |\bbytes?\ (?:counts?|counted)\ as\ (\w+)\ bits/xi, sub {
             my $said = lc($1 // $2);
             my $number = $said =~ /^\d+$/ ? $said : $numbers{$said};
             $fail->($line, "$said bits a byte, not $bits") if defined $number && $number != $bits;
@@ -140,7 +141,8 @@ for my $file (@files) {
             my $unit = $2 eq 'kilobytes' ? $kilobyte : $megabyte;
             $fail->($line, "$1 $2 are $3 x $4 bytes, not $1 x $unit") if $1 != $3 || $4 != $unit;
         });
-        $each->(qr/\b(?:arguments after the first|further arguments|other arguments) (?:are|is) (\w+)/i, sub {
+        my $further = qr/arguments after the first|further arguments|other arguments/i;
+        $each->(qr/\b(?:$further) (?:are|is) (\w+)/i, sub {
             my $said = lc $1;
             $fail->($line, "further arguments are said to be $said, where kestrav "
                 . ($ignored ? 'ignores them' : 'reads them')) if ($said eq 'ignored') != $ignored;

@@ -81,9 +81,10 @@ check "further arguments that are added" 1 "further arguments are said to be add
     facts "Arguments after the first are added to it."
 check "a failure's reason on standard output" 1 \
     "the reason is said to be on standard output, not on standard error" -- \
-    facts "${statuses/failed; the reason is on standard error/failed; the reason is on standard output}"
-check "a machine's reason elsewhere" 1 "the reason is said to be in the log, not on standard error" \
-    -- facts "${statuses/another; the reason is on standard error/another; the reason is in the log}"
+    facts "${statuses/reason is on standard error |/reason is on standard output |}"
+check "a machine's reason elsewhere" 1 \
+    "the reason is said to be in the log, not on standard error" -- \
+    facts "${statuses/another; the reason is on standard error/another; the reason is in the log}"
 check "the machines that cannot run it, less one" 1 \
     "the machines that cannot run kestrav leave out: under B, another" -- \
     facts "${statuses/; under B, another/}"
@@ -105,7 +106,9 @@ check "a machine that cannot run it given another status" 1 \
 printf '%s\n' "Node.js 18 or later; a program of about 3 KB, of under 3 KB," \
     "and about 9 KB of memory" >"$scratch/figures.txt"
 printf '%s\n' "Node.js 18 or later, and later on, Node.js 16 or later" >"$scratch/twice.txt"
-figure() { perl "$source/tests/texts/check_figures.pl" "$1" "$2" "$3" "$4" "$scratch/${5:-figures.txt}"; }
+figure() {
+    perl "$source/tests/texts/check_figures.pl" "$1" "$2" "$3" "$4" "$scratch/${5:-figures.txt}"
+}
 check "a figure as the build gives it" 0 "Node.js: as the build gives it (18), in 1 place" -- \
     figure Node.js equal 18 'Node\.js ([0-9]+) or later'
 check "a figure the build gives otherwise" 1 "states Node.js as 'Node.js 18 or later'" -- \

@@ -15,7 +15,8 @@ const BAD_PAGES = [
   {
     fault: "dark text of too little contrast",
     file: "page.css",
-    change: (text) => `${text}\n@media (prefers-color-scheme: dark) {\n  body { color: #4a4a4a; }\n}\n`,
+    change: (text) =>
+      `${text}\n@media (prefers-color-scheme: dark) {\n  body { color: #4a4a4a; }\n}\n`,
     check: checkAxe,
     words: "axe-core, dark scheme: color-contrast",
   },
@@ -50,13 +51,15 @@ export async function checkBadPages(context) {
       await writeFile(join(copy, file), change(text));
       server = await serve(copy);
       const fail = (message) => said.push(message);
-      await check({ ...context, origin: server.site, fail, open: (...where) => context.openWith(fail, ...where) });
+      const open = (...where) => context.openWith(fail, ...where);
+      await check({ ...context, origin: server.site, fail, open });
     } finally {
       server?.close();
       await rm(copy, { recursive: true, force: true });
     }
     if (!said.some((message) => message.includes(words))) {
-      context.fail(`${check.name} does not fail on ${fault}, but says: ${said.join("; ") || "nothing"}`);
+      const saying = said.join("; ") || "nothing";
+      context.fail(`${check.name} does not fail on ${fault}, but says: ${saying}`);
     }
   }
   return `${BAD_PAGES.length} bad pages, each failed`;

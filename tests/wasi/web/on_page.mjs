@@ -15,8 +15,8 @@ export function writes(native, text) {
 }
 
 // Opens the page at the site's address given, with every request outside its folder there,
-// console error and uncaught exception counted as a failure. Request interception bypasses the service worker, so a page that is to
-// be served by it is opened with intercept false.
+// console error and uncaught exception counted as a failure. Request interception bypasses the
+// service worker, so a page that is to be served by it is opened with intercept false.
 export async function open(fail, browser, site, path, { intercept = true } = {}) {
   const folder = site + "/";
   const page = await browser.newPage();
