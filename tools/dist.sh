@@ -6,12 +6,11 @@
 # release workflow (those of the presets of cmake/linux_machines.txt once for each machine whose
 # row names them) side by side, fails where one fails or where two builds make a file of one
 # name, copies the files the manifests name, sums them, and checks that dist/ holds just what
-# the README's downloads offer (tools/check_release_files.sh).
-# A release is made on Debian 12 or its kin, with what tools/install_needs.sh release installs.
-# Each build
-# sets for itself what makes its files the same wherever and whenever they are made (every time
-# stamp from the changelog or SOURCE_DATE_EPOCH, UTC, the C locale); this sets nothing of that
-# for them, so that a release workflow run alone makes the same bytes.
+# the README's downloads offer (tools/check_release_files.sh). A release is made on Debian 12 or
+# its kin, with what tools/install_needs.sh release installs. Each build sets for itself what
+# makes its files the same wherever and whenever they are made (every time stamp from the
+# changelog or SOURCE_DATE_EPOCH, UTC, the C locale); this sets nothing of that for them, so that
+# a release workflow run alone makes the same bytes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 for tool in dpkg apt-get; do
