@@ -6,8 +6,6 @@
 #   bad_packages.sh SOURCE_DIR
 set -euo pipefail
 source=$1
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch" || true' EXIT
 # shellcheck source=tests/support/check.sh
 source "$source/tests/support/check.sh"
 cd "$scratch"

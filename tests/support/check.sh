@@ -4,7 +4,10 @@
 #   check NAME STATUS TEXT -- COMMAND...  COMMAND must end with STATUS, and what it prints must
 #                                         hold TEXT (its lines together, as they stand)
 #   checks_done                           ends the script: it fails where a check did
+# The script's fixtures lie in the folder that scratch names, which goes when the script ends.
 failures=0
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch" || true' EXIT
 
 check() {
     local name=$1 expected=$2 text=$3 status=0 output

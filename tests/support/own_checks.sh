@@ -12,8 +12,6 @@
 #   own_checks.sh SOURCE_DIR
 set -euo pipefail
 source=$1
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch" || true' EXIT
 # shellcheck source=tests/support/check.sh
 source "$source/tests/support/check.sh"
 

@@ -8,8 +8,6 @@
 #   own_checks.sh SOURCE_DIR KESTRAV KESTRAV.1
 set -euo pipefail
 source=$1 program=$2 page=$3
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch" || true' EXIT
 # shellcheck source=tests/support/check.sh
 source "$source/tests/support/check.sh"
 golden=$source/tests/common/golden

@@ -5,8 +5,6 @@
 #   own_checks.sh SOURCE_DIR KESTRAV
 set -euo pipefail
 source=$1 program=$2
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch" || true' EXIT
 # shellcheck source=tests/support/check.sh
 source "$source/tests/support/check.sh"
 
