@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Shows the rule for a missing tool on a Unix that lacks perl, or bash, as without_programs.sh
-# hides each (as root, or in a user namespace): without perl, the tests of BUILD that need it are skipped, each
-# with its hint, and none fails; without bash, which runs the tests' scripts, the configure of
-# the tests stops, naming it.
+# hides each (as root, or in a user namespace): without perl, the tests of BUILD that need it
+# are skipped, each with its hint, and none fails; without bash, which runs the tests' scripts,
+# the configure of the tests stops, naming it.
 #   check_hidden_needs.sh BUILD PRESET
 set -euo pipefail
 # What it reads of other tools is read in the C locale.
